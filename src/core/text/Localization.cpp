@@ -1,0 +1,55 @@
+#include "core/text/Localization.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace kestrun {
+namespace {
+
+AppLanguage chosen = AppLanguage::system;
+
+/// The list in LANGUAGE, then the one locale that governs messages.
+std::vector<std::string> preferredLanguages() {
+    std::vector<std::string> languages;
+    if (const char* list = std::getenv("LANGUAGE")) {
+        std::istringstream entries(list);
+        for (std::string entry; std::getline(entries, entry, ':');) languages.push_back(entry);
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(name);
+        if (!locale || !*locale) continue;
+        languages.emplace_back(locale);
+        break;
+    }
+    return languages;
+}
+
+} // namespace
+
+AppLanguage Localization::setting() {
+    return chosen;
+}
+
+void Localization::setSetting(AppLanguage language) {
+    chosen = language;
+}
+
+ResolvedLanguage Localization::current() {
+    return resolve(chosen, chosen == AppLanguage::system ? preferredLanguages() : std::vector<std::string>{});
+}
+
+ResolvedLanguage Localization::resolve(AppLanguage setting, const std::vector<std::string>& preferred) {
+    if (setting == AppLanguage::japanese) return ResolvedLanguage::japanese;
+    if (setting == AppLanguage::english) return ResolvedLanguage::english;
+    for (const auto& language : preferred) {
+        if (language.starts_with("ja")) return ResolvedLanguage::japanese;
+        if (language.starts_with("en")) break;
+    }
+    return ResolvedLanguage::english;
+}
+
+std::string L(std::string_view ja, std::string_view en) {
+    return std::string(Localization::current() == ResolvedLanguage::japanese ? ja : en);
+}
+
+} // namespace kestrun
