@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/geometry/Rect.h"
+
+#include <optional>
+#include <vector>
+
+namespace kestrun {
+
+namespace ScreenGeometry {
+
+/// Converts, in either direction, between a bottom-left and a top-left origin.
+Rect flip(const Rect& rect, double primaryHeight);
+
+/// Moves a frame to another area, keeping its relative place and shrinking it where it does not fit.
+Rect map(const Rect& rect, const Rect& from, const Rect& to);
+
+/// A frame of `size` in the middle of `area`, shrunk where it does not fit, in whole points.
+Rect centered(Size size, const Rect& area);
+
+/// The screen that shows most of `rect`, else the one nearest to its centre; the first wins a tie.
+std::optional<std::size_t> bestScreenIndex(const Rect& rect, const std::vector<Rect>& screens);
+
+/// Whether the origins and the sizes differ by at most `tolerance` on each axis.
+bool isClose(const Rect& a, const Rect& b, double tolerance);
+
+} // namespace ScreenGeometry
+
+} // namespace kestrun
