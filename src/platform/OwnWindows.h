@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/base/Signal.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kestrun {
+
+/// What Kestrun's own windows need of the desktop beyond what the toolkit offers.
+class OwnWindows {
+public:
+    using Handle = std::uintptr_t;
+
+    virtual ~OwnWindows() = default;
+
+    /// The name by which users' compositor rules know the window.
+    virtual void setRole(Handle window, std::string_view role) = 0;
+
+    /// Shows the window on every virtual desktop. Call it each time the window has been shown.
+    virtual void joinAllDesktops(Handle window) = 0;
+
+    /// While the result is kept, the window's having the keyboard leaves the front application as it was,
+    /// and the keyboard returns to that application when the window hides.
+    virtual Subscription makeNonActivating(Handle window) = 0;
+
+    /// Raises a window that is, or is about to be, on screen and gives it the keyboard.
+    virtual void focus(Handle window) = 0;
+
+    /// Without a compositor, translucent pixels turn black.
+    virtual bool hasCompositor() = 0;
+    Signal<> compositorChanged;
+};
+
+} // namespace kestrun
