@@ -5,7 +5,8 @@
 
 namespace kestrun {
 
-// All geometry is in points, with the origin at the primary display's top-left corner and y growing downwards.
+// All geometry is in points, with the origin at the primary display's top-left corner and y growing
+// downwards.
 
 struct Point {
     double x = 0;
@@ -47,7 +48,8 @@ struct Rect {
 
     /// Shrinks every side (grows it for a negative distance); a size that runs out stops at the centre.
     Rect insetBy(double distance) const {
-        const Size left{std::max(0.0, size().width - 2 * distance), std::max(0.0, size().height - 2 * distance)};
+        const Size left{std::max(0.0, size().width - 2 * distance),
+                        std::max(0.0, size().height - 2 * distance)};
         return {left.width > 0 ? minX() + distance : midX(), left.height > 0 ? minY() + distance : midY(),
                 left.width, left.height};
     }
