@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/base/EnumTable.h"
+
+namespace kestrun {
+
+/// The key that turns a window drag into drag-to-grid.
+enum class DragModifier { shift, option };
+
+constexpr auto enumTable(DragModifier) {
+    return std::to_array<EnumRow<DragModifier>>({
+        {DragModifier::shift, "shift"},
+        {DragModifier::option, "option"},
+    });
+}
+
+} // namespace kestrun

@@ -1,0 +1,18 @@
+#include "engine/stores/PanelAppearance.h"
+
+namespace kestrun {
+
+PanelAppearance& PanelAppearance::shared() {
+    static PanelAppearance appearance;
+    return appearance;
+}
+
+bool PanelAppearance::isOpaque() const {
+    return PanelBackgrounds::isOpaque(background_, reduceTransparency_);
+}
+
+double PanelAppearance::tintOpacity() const {
+    return PanelBackgrounds::tintOpacity(background_, translucency_, reduceTransparency_);
+}
+
+} // namespace kestrun

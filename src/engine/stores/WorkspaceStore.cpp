@@ -1,0 +1,9 @@
+#include "engine/stores/WorkspaceStore.h"
+
+namespace kestrun {
+
+WorkspaceStore::WorkspaceStore(std::filesystem::path fileURL)
+    : ListStore({std::move(fileURL), {Log("Workspace"), "workspaces"}},
+                {WorkspaceFile::encode, WorkspaceFile::decode}) {}
+
+} // namespace kestrun

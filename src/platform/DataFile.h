@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Log.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrun {
+
+/// A file that its owner reads once and rewrites whole on every change.
+///
+/// One typing mistake can make such a file unreadable. Its contents are then kept as "<name>.unreadable"
+/// before the first overwrite, and while that copy can't be made the file is not written at all.
+class DataFile {
+public:
+    /// How the file appears in the log.
+    struct Logging {
+        Log log;
+        /// Completes "failed to save …".
+        std::string_view subject;
+        bool reasonIsPrivate = false;
+    };
+
+    DataFile(std::filesystem::path path, Logging logging) : path_(std::move(path)), logging_(logging) {}
+
+    const std::filesystem::path& path() const { return path_; }
+    bool exists() const;
+
+    /// What `decode` makes of the contents; none, as from `decode`, when the file is missing or unreadable.
+    template <typename Decode>
+    auto load(Decode decode) {
+        const auto contents = read();
+        auto value = contents ? decode(*contents) : std::nullopt;
+        needsCopy_ = !value && exists();
+        return value;
+    }
+
+    /// Has the contents copied before the first overwrite although they loaded: part of them was dropped.
+    void markPartlyUnreadable() { needsCopy_ = true; }
+
+    /// Whether the file was written; a failure is logged.
+    bool save(std::string_view contents);
+
+private:
+    std::optional<std::string> read() const;
+    bool keepCopy() const;
+    void logFailure(std::string_view reason) const;
+
+    std::filesystem::path path_;
+    Logging logging_;
+    bool needsCopy_ = false;
+};
+
+} // namespace kestrun
