@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMenu>
+
+#include <functional>
+#include <string_view>
+
+/// Menus whose titles are plain text.
+namespace kestrun::Menus {
+
+/// An item without an action is disabled.
+QAction* add(QMenu& menu, std::string_view title, std::function<void()> action, const QIcon& icon = {});
+
+/// Opens a menu that `fill` builds, without waiting for it, at a point of `owner`. It deletes itself.
+void popUp(QWidget& owner, QPoint at, const std::function<void(QMenu&)>& fill);
+
+/// Gives the widget a context menu, built anew for each opening.
+void setContextMenu(QWidget& widget, std::function<void(QMenu&)> fill);
+
+} // namespace kestrun::Menus

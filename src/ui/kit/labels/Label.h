@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/kit/look/Color.h"
+#include "ui/kit/look/Font.h"
+
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+
+namespace kestrun {
+
+/// Plain text in a font and a colour, centred vertically. Clicks go to the widget behind it.
+class Label : public QWidget {
+public:
+    /// What happens to a text that is wider than the label. Only `wrap` shows line breaks as such.
+    enum class Overflow { elideEnd, elideMiddle, wrap };
+
+    Label(std::string_view text, const QFont& font, Color color = Color::primary,
+          Overflow overflow = Overflow::elideEnd);
+    explicit Label(std::string_view text, TextStyle style = TextStyle::body, Color color = Color::primary,
+                   Overflow overflow = Overflow::elideEnd);
+
+    std::string text() const { return text_.toStdString(); }
+    virtual void setText(std::string_view text);
+    void setColor(Color color);
+    /// Left, centre or right; add `Qt::AlignTop` to keep the text at the top of a taller label.
+    void setAlignment(Qt::Alignment alignment);
+    void setLineSpacing(int spacing);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStringList lines(int width) const;
+    int heightOfLines(qsizetype count) const;
+
+    QString text_;
+    Color color_;
+    Overflow overflow_;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    int lineSpacing_ = 0;
+};
+
+} // namespace kestrun

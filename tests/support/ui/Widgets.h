@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QMenu;
+
+/// Finds what a user would see. Hidden widgets, and those cleared for rebuilding, are not found.
+namespace kestrun::Widgets {
+
+/// Runs pending layouts, deletions and other queued events.
+void settle();
+
+/// Runs the event loop until the condition holds; false when it never does.
+bool waitUntil(const std::function<bool()>& condition);
+
+/// The shown window with this role, or null.
+QWidget* window(std::string_view role);
+
+/// The open menu, or null.
+QMenu* openMenu();
+
+/// In the order in which they were added.
+template <typename T = QWidget>
+std::vector<T*> all(const QWidget* root) {
+    settle();
+    std::vector<T*> found;
+    for (auto* widget : root->findChildren<QWidget*>())
+        if (auto* match = dynamic_cast<T*>(widget); match && widget->isVisibleTo(root))
+            found.push_back(match);
+    return found;
+}
+
+/// The texts of all labels, buttons, pickers and text fields.
+std::vector<std::string> texts(const QWidget* root);
+
+// The first match. Both throw when there is none, which fails the test with a list of what there is.
+QWidget* withText(const QWidget* root, std::string_view text);
+QWidget* withHelp(const QWidget* root, std::string_view toolTip);
+
+/// The widget's tooltip as the user reads it.
+std::string help(const QWidget* widget);
+
+} // namespace kestrun::Widgets
