@@ -17,25 +17,24 @@ public:
 
     /// The step to use for this command, `now` being in seconds on the caller's clock.
     int nextStep(const Window& window, PresetCommand command, double now) {
-        const bool repeated =
-            last_ && last_->window == window && last_->command == command && now - last_->time <= interval_;
-        const int step = repeated ? (last_->step + 1) % Presets::stepCount(command) : 0;
-        last_ = Entry{window, command, step, now};
-        return step;
+        const bool repeated = window_ == window && command_ == command && now - time_ <= interval_;
+        step_ = repeated ? (step_ + 1) % Presets::stepCount(command) : 0;
+        window_ = window;
+        command_ = command;
+        time_ = now;
+        return step_;
     }
 
-    void reset() { last_.reset(); }
+    void reset() { window_.reset(); }
 
 private:
-    struct Entry {
-        Window window;
-        PresetCommand command;
-        int step;
-        double time;
-    };
-
     double interval_;
-    std::optional<Entry> last_;
+
+    // The last command seen; there is none while `window_` is empty.
+    std::optional<Window> window_;
+    PresetCommand command_{};
+    int step_ = 0;
+    double time_ = 0;
 };
 
 } // namespace kestrun

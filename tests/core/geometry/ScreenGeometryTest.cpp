@@ -1,0 +1,53 @@
+#include "core/geometry/ScreenGeometry.h"
+
+#include "support/PrintGeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrun {
+namespace {
+
+TEST(ScreenGeometry, FlipIsItsOwnInverse) {
+    const Rect flipped = ScreenGeometry::flip({10, 20, 300, 200}, 900);
+    EXPECT_EQ(flipped, (Rect{10, 680, 300, 200}));
+    EXPECT_EQ(ScreenGeometry::flip(flipped, 900), (Rect{10, 20, 300, 200}));
+}
+
+TEST(ScreenGeometry, MapKeepsTheRelativePlaceAndOnlyEverShrinks) {
+    const Rect small{0, 25, 1440, 875};
+    const Rect large{1440, 0, 1920, 1080};
+    EXPECT_EQ(ScreenGeometry::map(large, large, small), small);
+    const std::pair<Rect, Rect> cases[] = {
+        {{0, 25, 400, 300}, {1440, 0, 400, 300}},
+        {{260, 600, 400, 300}, {1820, 780, 400, 300}},
+        {{0, 25, 1440, 300}, {1680, 0, 1440, 300}},
+        {{-200, 800, 400, 300}, {1440, 780, 400, 300}},
+    };
+    for (const auto& [frame, mapped] : cases) EXPECT_EQ(ScreenGeometry::map(frame, small, large), mapped);
+}
+
+TEST(ScreenGeometry, BestScreenGoesByOverlapThenByDistance) {
+    const std::vector<Rect> screens{{0, 0, 1000, 800}, {1000, 0, 1000, 400}};
+    const std::pair<Rect, std::size_t> cases[] = {
+        {{950, 0, 200, 100}, 1},    // more of it on the second
+        {{900, 0, 200, 100}, 0},    // equal overlaps
+        {{1000, 450, 800, 100}, 1}, // touches the first, but is nearer to the second
+        {{1050, 450, 100, 100}, 0}, // equally near
+    };
+    for (const auto& [rect, index] : cases)
+        EXPECT_EQ(ScreenGeometry::bestScreenIndex(rect, screens), index) << rect.x;
+    EXPECT_EQ(ScreenGeometry::bestScreenIndex({0, 0, 10, 10}, {}), std::nullopt);
+}
+
+TEST(ScreenGeometry, ClosenessIncludesTheToleranceOnEachNumber) {
+    const Rect frame{10, 10, 100, 100};
+    EXPECT_TRUE(ScreenGeometry::isClose(frame, {12, 8, 102, 98}, 2));
+    for (const auto number : {&Rect::x, &Rect::y, &Rect::width, &Rect::height}) {
+        Rect other = frame;
+        other.*number += 2.5;
+        EXPECT_FALSE(ScreenGeometry::isClose(frame, other, 2));
+    }
+}
+
+} // namespace
+} // namespace kestrun
