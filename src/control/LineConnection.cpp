@@ -1,0 +1,80 @@
+#include "control/LineConnection.h"
+
+#include <sys/socket.h>
+
+#include <array>
+#include <cerrno>
+
+namespace kestrun {
+namespace {
+
+constexpr double patience = 5;
+constexpr std::size_t longestUnfinishedLine = 65'535;
+
+bool mustWait(ssize_t result) {
+    return result < 0 && (errno == EAGAIN || errno == EINTR);
+}
+
+} // namespace
+
+LineConnection::LineConnection(Scheduler& scheduler, FileDescriptor socket, Handler handler,
+                               std::function<void(LineConnection&)> onEnd)
+    : scheduler_(scheduler), socket_(std::move(socket)), handler_(std::move(handler)),
+      onEnd_(std::move(onEnd)) {}
+
+void LineConnection::start() {
+    await(Scheduler::Readiness::read, &LineConnection::read, &LineConnection::deliver);
+}
+
+void LineConnection::read() {
+    std::array<char, 4096> buffer;
+    const auto count = ::recv(socket_.get(), buffer.data(), buffer.size(), 0);
+    if (mustWait(count)) return;
+    if (count <= 0) return deliver();
+
+    const std::string_view bytes(buffer.data(), count);
+    received_ += bytes;
+    if (bytes.find('\n') != std::string_view::npos) return deliver();
+    if (received_.size() > longestUnfinishedLine) return end();
+    start();
+}
+
+void LineConnection::deliver() {
+    if (received_.empty()) return end();
+    stopWaiting();
+    handler_(received_, [weak = weak_from_this()](std::string bytes) {
+        const auto self = weak.lock();
+        if (!self) return;
+        self->unsent_ = std::move(bytes);
+        self->write();
+    });
+}
+
+void LineConnection::write() {
+    const auto count = ::send(socket_.get(), unsent_.data(), unsent_.size(), MSG_NOSIGNAL);
+    if (count < 0 && !mustWait(count)) return end();
+    if (count > 0) unsent_.erase(0, count);
+    if (unsent_.empty()) return end();
+    await(Scheduler::Readiness::write, &LineConnection::write, &LineConnection::end);
+}
+
+void LineConnection::end() {
+    stopWaiting();
+    socket_.reset();
+    onEnd_(*this);
+}
+
+void LineConnection::await(Scheduler::Readiness readiness, Step whenReady, Step whenSilent) {
+    // A step may make the owner drop the connection, which must then last until the step returns.
+    const auto action = [this](Step step) { return [this, step] { (*shared_from_this().*step)(); }; };
+    stopWaiting();
+    watch_ = scheduler_.watch(socket_.get(), readiness, action(whenReady));
+    timeout_ = scheduler_.after(patience, action(whenSilent));
+}
+
+void LineConnection::stopWaiting() {
+    watch_.reset();
+    timeout_.reset();
+}
+
+} // namespace kestrun

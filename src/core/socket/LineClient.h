@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/files/FileDescriptor.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrun {
+
+/// One connection to the running program's socket. Its calls block, so it is for other processes.
+class LineClient {
+public:
+    /// None, with the reason in `errno`, when nothing listens there. `patience` bounds this and every
+    /// later wait.
+    static std::optional<LineClient> connect(const std::filesystem::path& socket,
+                                             std::chrono::seconds patience);
+
+    /// Whether all the bytes went out.
+    bool send(std::string_view bytes);
+
+    /// The reply with its line feed; none when the connection ends or falls silent before that.
+    std::optional<std::string> receiveLine();
+
+private:
+    explicit LineClient(FileDescriptor socket) : socket_(std::move(socket)) {}
+
+    FileDescriptor socket_;
+};
+
+} // namespace kestrun

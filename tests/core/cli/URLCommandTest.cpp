@@ -1,0 +1,67 @@
+#include "core/cli/URLCommand.h"
+
+#include "support/ScopedLanguage.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrun {
+namespace {
+
+using namespace CLIRequests;
+using namespace CLITargets;
+
+std::string errorOf(std::string_view url) {
+    try {
+        URLCommand::request(url);
+        return "accepted";
+    } catch (const CLIUsageError& error) {
+        return error.description;
+    }
+}
+
+TEST(URLCommand, TranslatesURLsIntoRequests) {
+    const std::pair<const char*, CLIRequest> cases[] = {
+        {"KESTRUN://tile", Tile{Frontmost{}}},
+        {"kestrun://tile/?all", Tile{All{}}},
+        {"kestrun://tile?all=False#all", Tile{Frontmost{}}},
+        {"kestrun://tile?group=Dev&area=0,25,800,600", Tile{Group{"Dev"}, Rect{0, 25, 800, 600}}},
+        {"kestrun://user@%75ndo:80?", Undo{}},
+        {"kestrun://next-screen?app=C++%20%26%3D=100%", NextScreen{App{"C++ &==100%"}}},
+        {"kestrun://place?grid=6%C3%974&from=0,0&to=2,3&title=メモ&screen=main",
+         Place{Frontmost{}, "メモ", {{6, 4}, {0, 0}, {2, 3}}, "main"}},
+        {"kestrun://workspace/save?name=Dev", SaveWorkspace{"Dev", true}},
+        {"kestrun://ws/save/My%20Layout?launch=NO", SaveWorkspace{"My Layout", false}},
+        {"kestrun://workspace//restore/Dev?name=Extra", RestoreWorkspace{"Dev Extra"}},
+    };
+    for (const auto& [url, request] : cases) EXPECT_EQ(URLCommand::request(url), request) << url;
+}
+
+TEST(URLCommand, ReportsTheFirstFault) {
+    const ScopedLanguage language(AppLanguage::english);
+    const auto* noCommand = "The URL has no command (for example, kestrun://tile)";
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://tile", "Not a kestrun:// URL"},
+        {"kestrun", "Not a kestrun:// URL"},
+        {"kestrun://", noCommand},
+        {"kestrun:///tile", noCommand},
+        {"kestrun:tile", noCommand},
+        {"kestrun://ws/save?name=%FF", noCommand},
+        {"kestrun://tile?zeta&app=A&app=B", "Parameter appears twice: app"},
+        {"kestrun://tile?alpha&all=maybe", "all must be true or false"},
+        {"kestrun://ws/save?name=Dev&launch=", "launch must be true or false"},
+        {"kestrun://tile?name=x", "Unknown parameter: name"},
+        {"kestrun://nothing?zeta=1&alpha=2", "Unknown parameter: alpha"},
+        {"kestrun://Tile", "Unknown command: Tile (run kstr help to see the commands)"},
+        {"kestrun://tile?app=--all", "--app needs a value"},
+        {"kestrun://version", "This command isn't available from URLs: version"},
+        {"kestrun://tile/--help", "This command isn't available from URLs: tile"},
+    };
+    for (const auto& [url, message] : cases) EXPECT_EQ(errorOf(url), message) << url;
+
+    for (const std::string command : {"ws", "windows", "status", "groups"})
+        EXPECT_EQ(errorOf("kestrun://" + command), "This command isn't available from URLs: " + command +
+                                                       " (results can't be returned; use kstr)");
+}
+
+} // namespace
+} // namespace kestrun
