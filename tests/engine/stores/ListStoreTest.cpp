@@ -1,0 +1,148 @@
+#include "engine/stores/GroupStore.h"
+#include "engine/stores/RuleStore.h"
+#include "engine/stores/WorkspaceStore.h"
+#include "support/LogCapture.h"
+#include "support/MemoryPreferences.h"
+#include "support/ScopedLanguage.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrun {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+Rule rule(std::string app) {
+    return {.id = Uuid::random(), .app = std::move(app)};
+}
+
+std::string apps(const RuleStore& store) {
+    std::string joined;
+    for (const auto& each : store.rules()) joined += each.app;
+    return joined;
+}
+
+struct ListStoreTest : testing::Test {
+    TempDir dir;
+    LogCapture log;
+    MemoryPreferences preferences;
+};
+
+TEST_F(ListStoreTest, EveryChangeIsAnnouncedAndThenSaved) {
+    const auto file = dir / "data/rules.json";
+    RuleStore store(file);
+    EXPECT_THAT(dir.list(), IsEmpty());
+    std::vector<std::string> seen;
+    const auto listening =
+        store.changed.connect([&] { seen.push_back(apps(RuleStore(file)) + ">" + apps(store)); });
+
+    auto first = rule("a");
+    EXPECT_TRUE(store.add(first));
+    EXPECT_TRUE(store.add(rule("b")));
+    first.app = "c";
+    EXPECT_TRUE(store.update(first));
+    EXPECT_EQ(store.rule(first.id), first);
+    EXPECT_TRUE(store.remove(first.id));
+    EXPECT_FALSE(store.update(first));
+    EXPECT_TRUE(store.remove(first.id));
+
+    EXPECT_THAT(seen, ElementsAre(">a", "a>ab", "ab>cb", "cb>b", "b>b"));
+    EXPECT_THAT(log.lines(), IsEmpty());
+}
+
+TEST_F(ListStoreTest, MovedRecordsLandBeforeTheOneThatWasAtTheTarget) {
+    const std::vector<std::tuple<std::set<std::size_t>, std::size_t, const char*>> cases{
+        {{0}, 2, "bacd"}, {{0}, 4, "bcda"},    {{3}, 0, "dabc"},
+        {{1}, 1, "abcd"}, {{0, 3}, 2, "badc"}, {{1, 9}, 9, "acdb"},
+    };
+    for (const auto& [from, to, expected] : cases) {
+        dir.write("rules.json", Rules::encode({rule("a"), rule("b"), rule("c"), rule("d")}));
+        EXPECT_TRUE(RuleStore(dir / "rules.json").move(from, to));
+        EXPECT_EQ(apps(RuleStore(dir / "rules.json")), expected);
+    }
+}
+
+TEST_F(ListStoreTest, AFailedSaveIsReportedAndMadeUpForByTheNext) {
+    dir.write("data", "a file where the folder should be");
+    RuleStore rules(dir / "data/rules.json");
+    EXPECT_FALSE(rules.add(rule("a")));
+    EXPECT_FALSE(WorkspaceStore(dir / "data/workspaces.json").add({}));
+    EXPECT_THAT(log.errors(), ElementsAre("Rules: failed to save rules: <private>",
+                                          "Workspace: failed to save workspaces: Not a directory"));
+
+    fs::remove(dir / "data");
+    EXPECT_TRUE(rules.add(rule("b")));
+    EXPECT_EQ(apps(RuleStore(rules.fileURL())), "ab");
+}
+
+TEST_F(ListStoreTest, MalformedTextInANameDoesNotStopTheSave) {
+    EXPECT_TRUE(WorkspaceStore(dir / "workspaces.json").add({.name = "caf\xE9"}));
+    EXPECT_EQ(WorkspaceStore(dir / "workspaces.json").workspaces().at(0).name, "caf\uFFFD");
+}
+
+TEST_F(ListStoreTest, AnUnreadableFileIsCopiedOnceBeforeItIsOverwritten) {
+    dir.write("rules.json.unreadable", "an earlier mistake");
+    dir.write("rules.json", "[{oops");
+    RuleStore store(dir / "rules.json");
+    EXPECT_THAT(store.rules(), IsEmpty());
+    EXPECT_THAT(log.lines(), IsEmpty());
+    EXPECT_EQ(dir.read("rules.json"), "[{oops");
+
+    EXPECT_TRUE(store.add(rule("a")));
+    EXPECT_TRUE(store.add(rule("b")));
+    EXPECT_THAT(dir.list(), ElementsAre("rules.json", "rules.json.unreadable", "rules.json.unreadable.2"));
+    EXPECT_EQ(dir.read("rules.json.unreadable"), "an earlier mistake");
+    EXPECT_EQ(dir.read("rules.json.unreadable.2"), "[{oops");
+    EXPECT_THAT(log.errors(),
+                ElementsAre("Rules: kept the unreadable rules.json as rules.json.unreadable.2"));
+}
+
+TEST_F(ListStoreTest, AnUnreadableFileThatCannotBeCopiedIsNotOverwritten) {
+    // Short enough to be saved, but too long to take the copy's suffix.
+    const std::string name(246, 'w');
+    dir.write(name, "[{oops");
+    WorkspaceStore store(dir / name);
+
+    EXPECT_FALSE(store.add({}));
+    EXPECT_FALSE(store.add({}));
+    EXPECT_EQ(dir.read(name), "[{oops");
+    EXPECT_THAT(log.errors(),
+                testing::AllOf(testing::SizeIs(2),
+                               testing::Each(StartsWith("Workspace: failed to save workspaces: "))));
+}
+
+TEST_F(ListStoreTest, NewGroupsAreNumberedInTheCurrentLanguage) {
+    GroupStore store(dir / "groups.json", preferences);
+    EXPECT_EQ(dir.read("groups.json"), "[]\n");
+
+    const ScopedLanguage english(AppLanguage::english);
+    EXPECT_EQ(store.add().group.name, "Group 1");
+    EXPECT_EQ(store.add().group.name, "Group 2");
+    const ScopedLanguage japanese(AppLanguage::japanese);
+    const auto [group, saved] = store.add();
+    EXPECT_EQ(group.name, "グループ 1");
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(GroupStore(dir / "groups.json", preferences).group(group.id), group);
+}
+
+TEST_F(ListStoreTest, EarlierGroupsLeaveThePreferencesOnlyOnceTheyAreInTheFile) {
+    const std::vector<AppGroup> earlier{{Uuid::random(), "Work", {"editor"}}};
+    preferences.set("appGroups", AppGroups::encode(earlier));
+    dir.write("blocked", "");
+    EXPECT_EQ(GroupStore(dir / "blocked/groups.json", preferences).groups(), earlier);
+    EXPECT_THAT(log.errors(), ElementsAre(StartsWith("Groups: failed to save groups: ")));
+
+    dir.write("existing.json", "[]");
+    EXPECT_THAT(GroupStore(dir / "existing.json", preferences).groups(), IsEmpty());
+
+    EXPECT_EQ(GroupStore(dir / "groups.json", preferences).groups(), earlier);
+    EXPECT_EQ(AppGroups::decode(dir.read("groups.json")), earlier);
+    EXPECT_THAT(preferences.values, IsEmpty());
+}
+
+} // namespace
+} // namespace kestrun
