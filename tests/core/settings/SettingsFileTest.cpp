@@ -3,6 +3,7 @@
 #include "core/text/Concat.h"
 #include "support/JsonText.h"
 #include "support/MemoryPreferences.h"
+#include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +112,16 @@ TEST(SettingsFile, EarlierPreferencesCountOnlyWithTheRightType) {
                            .dragGrid = {12, 2},
                            .language = AppLanguage::japanese}));
     EXPECT_EQ(migrated({{"gap", "12"}, {"dragGridCols", 8}, {"appLanguage", "fr"}}), AppSettings{});
+}
+
+TEST(SettingsFile, TheDataFolderFollowsOnlyAnAbsoluteDataHome) {
+    const ScopedVariable home("HOME", "/home/me");
+    for (const auto& [dataHome, expected] : {std::pair{"/data", "/data/Kestrun"},
+                                             {"", "/home/me/.local/share/Kestrun"},
+                                             {"data", "/home/me/.local/share/Kestrun"}}) {
+        const ScopedVariable variable("XDG_DATA_HOME", dataHome);
+        EXPECT_EQ(SettingsFile::directory(), expected);
+    }
 }
 
 TEST(SettingsFile, TheFormerFolderIsEmptiedAndDeleted) {

@@ -1,27 +1,12 @@
 #include "core/text/AppLanguage.h"
 
 #include "support/ScopedLanguage.h"
+#include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace kestrun {
 namespace {
-
-/// Gives an environment variable a value for the length of a test.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedVariable() { previous_ ? setenv(name_, previous_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 TEST(Localization, SystemSettingTakesTheFirstPreferredLanguageItKnows) {
     using enum ResolvedLanguage;
