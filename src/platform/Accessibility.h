@@ -43,7 +43,8 @@ public:
     /// Whether the user could change the window's size.
     virtual bool isSizeSettable(Element window) = 0;
 
-    /// Puts the window on top of the others and makes it its application's focused window.
+    /// Puts the window on top of the others and makes it its application's focused window. On X11 that also
+    /// activates the application.
     virtual void raise(Element window) = 0;
 
     virtual std::optional<Pid> pid(Element element) = 0;

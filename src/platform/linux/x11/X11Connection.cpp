@@ -24,8 +24,7 @@ xcb_window_t rootWindow(xcb_connection_t* connection, int screenNumber) {
 X11Connection::X11Connection() : connection_(xcb_connect(nullptr, &screenNumber_), xcb_disconnect) {
     if (xcb_connection_has_error(xcb())) throw std::runtime_error("can't open the X display");
     root_ = rootWindow(xcb(), screenNumber_);
-    const std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(xcb(), root_, XCB_CW_EVENT_MASK, &rootEvents);
+    listenTo(root_);
     clockWindow_ = createHelperWindow(XCB_EVENT_MASK_PROPERTY_CHANGE);
 
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(xcb()), QSocketNotifier::Read);
@@ -64,6 +63,11 @@ xcb_get_property_cookie_t X11Connection::requestProperty(xcb_window_t window, st
 
 X11Property X11Connection::collect(xcb_get_property_cookie_t request) {
     return X11Property(owned(xcb_get_property_reply(xcb(), request, nullptr)));
+}
+
+void X11Connection::listenTo(xcb_window_t window) {
+    const std::uint32_t changes = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(xcb(), window, XCB_CW_EVENT_MASK, &changes);
 }
 
 xcb_window_t X11Connection::createHelperWindow(std::uint32_t eventMask) {
@@ -112,9 +116,8 @@ bool X11Connection::waitFor(const EventFilter& matches, std::chrono::millisecond
     const auto deadline = Clock::now() + timeout;
     while (xcb_flush(xcb()) > 0) {
         while (auto event = owned(xcb_poll_for_event(xcb()))) {
-            const bool isMatch = matches(*event);
             keep(std::move(event));
-            if (isMatch) return true;
+            if (matches(*undelivered_.back())) return true;
         }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) break;

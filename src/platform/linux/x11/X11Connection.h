@@ -41,6 +41,8 @@ public:
     /// Its property and structure changes are already selected.
     xcb_window_t root() const { return root_; }
 
+    int screenNumber() const { return screenNumber_; }
+
     xcb_atom_t atom(std::string_view name);
 
     X11Property property(xcb_window_t window, std::string_view name);
@@ -48,6 +50,9 @@ public:
     /// Reading in two steps lets many properties share one round trip. Every request must be collected.
     xcb_get_property_cookie_t requestProperty(xcb_window_t window, std::string_view name);
     X11Property collect(xcb_get_property_cookie_t request);
+
+    /// Selects the property and structure changes of a window, as for the root.
+    void listenTo(xcb_window_t window);
 
     /// An unmapped window that lasts as long as the connection.
     xcb_window_t createHelperWindow(std::uint32_t eventMask);
@@ -62,7 +67,7 @@ public:
     /// Reads the events that have arrived, without waiting.
     void receiveEvents();
 
-    /// Blocks until an event matches or the time is up. No event is lost to the listeners.
+    /// Blocks until an event matches or the time is up. No event is lost, and `received` hears of it first.
     using EventFilter = std::function<bool(const xcb_generic_event_t&)>;
     bool waitFor(const EventFilter& matches, std::chrono::milliseconds timeout);
 

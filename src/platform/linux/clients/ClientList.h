@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/linux/clients/ClientReader.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace kestrun {
+
+/// A copy of the window manager's windows. Events only mark what has changed; `refresh` then fetches all of
+/// that at once, so reading costs no round trip while nothing moves.
+class ClientList {
+public:
+    using Clients = std::vector<const ClientWindow*>;
+
+    explicit ClientList(X11Connection& x11);
+
+    /// Call it before reading. It ends the life of the pointers given out before.
+    void refresh();
+
+    const ClientWindow* find(xcb_window_t window) const;
+    const ClientWindow* withTopLevel(xcb_window_t topLevel) const;
+    Clients oldestFirst() const { return resolve(oldestFirst_); }
+    Clients frontToBack() const { return resolve(frontToBack_); }
+    /// Front to back.
+    Clients ownedBy(Pid pid) const;
+    /// The windows on screen that may reserve some of it.
+    Clients docks() const;
+    /// The window that says most about the process: a normal one, else a dialog, else any.
+    const ClientWindow* representative(Pid pid) const;
+
+    xcb_window_t activeWindow() const { return activeWindow_; }
+    std::uint32_t currentDesktop() const { return currentDesktop_; }
+    bool isOnCurrentDesktop(const ClientWindow& client) const;
+    bool isOnScreen(const ClientWindow& client) const;
+
+    /// Windows came or went, or another became the active one. Sent from the event loop after a refresh.
+    Signal<> changed;
+    /// Follows `changed`, once in each window's life: a restarted window manager lists them all anew.
+    Signal<xcb_window_t> appeared;
+
+private:
+    using Windows = std::vector<xcb_window_t>;
+    using WindowSet = std::unordered_set<xcb_window_t>;
+
+    void notice(const xcb_generic_event_t& event);
+    void noticeProperty(const xcb_property_notify_event_t& change);
+    void announceChanges();
+
+    void readRoot();
+    void admit(const Windows& listed);
+    void sort(const Windows& listed, const Windows& backToFront);
+    void readStaleClients();
+    ClientReader::Clients take(WindowSet& stale);
+    void forget(xcb_window_t window);
+    Clients resolve(const Windows& windows) const;
+
+    X11Connection& x11_;
+    ClientReader reader_;
+
+    std::unordered_map<xcb_window_t, ClientWindow> clients_;
+    std::unordered_map<xcb_window_t, xcb_window_t> clientByTopLevel_;
+    std::unordered_map<Pid, Windows> windowsByPid_;
+    WindowSet withStruts_;
+    Windows oldestFirst_;
+    Windows frontToBack_;
+    xcb_window_t activeWindow_ = XCB_NONE;
+    std::uint32_t currentDesktop_ = 0;
+
+    bool isRootStale_ = true;
+    Windows destroyed_;
+    WindowSet staleTopLevels_;
+    WindowSet staleProperties_;
+    WindowSet staleGeometry_;
+
+    bool hasNews_ = false;
+    WindowSet announced_;
+    Subscription noticing_;
+    Subscription announcing_;
+};
+
+} // namespace kestrun

@@ -1,0 +1,216 @@
+#include "platform/linux/clients/ClientReader.h"
+
+#include "platform/linux/screens/CoordinateSpace.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <xcb/res.h>
+
+namespace kestrun {
+namespace {
+
+using Kind = ClientWindow::Kind;
+
+constexpr auto propertyNames = std::to_array<std::string_view>({
+    "WM_CLASS",
+    "WM_NAME",
+    "WM_NORMAL_HINTS",
+    "WM_TRANSIENT_FOR",
+    "_GTK_APPLICATION_ID",
+    "_GTK_FRAME_EXTENTS",
+    "_NET_FRAME_EXTENTS",
+    "_NET_WM_ALLOWED_ACTIONS",
+    "_NET_WM_DESKTOP",
+    "_NET_WM_NAME",
+    "_NET_WM_STATE",
+    "_NET_WM_STRUT",
+    "_NET_WM_STRUT_PARTIAL",
+    "_NET_WM_WINDOW_TYPE",
+});
+
+constexpr std::pair<std::string_view, Kind> windowTypes[] = {
+    {"_NET_WM_WINDOW_TYPE_NORMAL", Kind::normal},      {"_NET_WM_WINDOW_TYPE_DIALOG", Kind::dialog},
+    {"_NET_WM_WINDOW_TYPE_DOCK", Kind::furniture},     {"_NET_WM_WINDOW_TYPE_DESKTOP", Kind::furniture},
+    {"_NET_WM_WINDOW_TYPE_UTILITY", Kind::other},      {"_NET_WM_WINDOW_TYPE_TOOLBAR", Kind::other},
+    {"_NET_WM_WINDOW_TYPE_MENU", Kind::other},         {"_NET_WM_WINDOW_TYPE_SPLASH", Kind::other},
+    {"_NET_WM_WINDOW_TYPE_NOTIFICATION", Kind::other}, {"_NET_WM_WINDOW_TYPE_TOOLTIP", Kind::other},
+    {"_NET_WM_WINDOW_TYPE_POPUP_MENU", Kind::other},   {"_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", Kind::other},
+};
+
+/// One window's properties, and what they mean.
+class Properties {
+public:
+    Properties(X11Connection& x11, std::span<const xcb_get_property_cookie_t> requests) : x11_(x11) {
+        for (const auto request : requests) all_.push_back(x11.collect(request));
+    }
+
+    void describe(ClientWindow& client) const {
+        client.identity = identity();
+        client.title = text("_NET_WM_NAME");
+        if (!client.title) client.title = text("WM_NAME");
+        client.kind = kind();
+        client.desktop = desktop();
+        client.isShaded = hasState("_NET_WM_STATE_SHADED");
+        // Some window managers call a shaded window hidden.
+        client.isMinimized = hasState("_NET_WM_STATE_HIDDEN") && !client.isShaded;
+        client.isFullScreen = hasState("_NET_WM_STATE_FULLSCREEN");
+        client.isMaximized =
+            hasState("_NET_WM_STATE_MAXIMIZED_VERT") || hasState("_NET_WM_STATE_MAXIMIZED_HORZ");
+        client.allowsMinimizing = allows("_NET_WM_ACTION_MINIMIZE");
+        client.allowsResizing = allows("_NET_WM_ACTION_RESIZE");
+        client.decoration = margins("_NET_FRAME_EXTENTS");
+        client.shadow = margins("_GTK_FRAME_EXTENTS");
+        client.sizeHints = SizeHints::parse(get("WM_NORMAL_HINTS").values(XCB_ATOM_WM_SIZE_HINTS));
+        const auto partialStrut = get("_NET_WM_STRUT_PARTIAL").values(XCB_ATOM_CARDINAL, 12);
+        client.struts = Strut::parse(partialStrut.empty() ? get("_NET_WM_STRUT").values(XCB_ATOM_CARDINAL)
+                                                          : partialStrut);
+    }
+
+private:
+    const X11Property& get(std::string_view name) const {
+        return all_.at(
+            static_cast<std::size_t>(std::ranges::find(propertyNames, name) - propertyNames.begin()));
+    }
+
+    bool lists(std::string_view name, std::string_view atom) const {
+        return std::ranges::count(get(name).values(XCB_ATOM_ATOM), x11_.atom(atom)) > 0;
+    }
+
+    bool hasState(std::string_view state) const { return lists("_NET_WM_STATE", state); }
+
+    bool allows(std::string_view action) const {
+        constexpr std::string_view name = "_NET_WM_ALLOWED_ACTIONS";
+        return get(name).values(XCB_ATOM_ATOM).empty() || lists(name, action);
+    }
+
+    /// Valid UTF-8, whatever the client wrote.
+    std::optional<std::string> text(std::string_view name) const {
+        if (const auto utf8 = get(name).bytes(x11_.atom("UTF8_STRING")))
+            return QString::fromStdString(*utf8).toStdString();
+        // Compound text starts out as Latin-1; programs with other scripts also set the UTF-8 name.
+        for (const xcb_atom_t type : {xcb_atom_t{XCB_ATOM_STRING}, x11_.atom("COMPOUND_TEXT")})
+            if (const auto latin1 = get(name).bytes(type))
+                return QString::fromLatin1(latin1->data(), std::ssize(*latin1)).toStdString();
+        return std::nullopt;
+    }
+
+    DesktopEntries::WindowIdentity identity() const {
+        // Two names, each ended by a zero byte.
+        const std::string names = text("WM_CLASS").value_or("");
+        const std::string instanceName = names.substr(0, names.find('\0'));
+        const std::string rest = names.substr(std::min(names.size(), instanceName.size() + 1));
+        return {text("_GTK_APPLICATION_ID").value_or(""), instanceName, rest.substr(0, rest.find('\0'))};
+    }
+
+    Kind declaredKind() const {
+        for (const xcb_atom_t type : get("_NET_WM_WINDOW_TYPE").values(XCB_ATOM_ATOM))
+            for (const auto& [name, kind] : windowTypes)
+                if (type == x11_.atom(name)) return kind;
+        return Kind::normal;
+    }
+
+    Kind kind() const {
+        if (const Kind declared = declaredKind(); declared != Kind::normal) return declared;
+        if (get("WM_TRANSIENT_FOR").value(XCB_ATOM_WINDOW).value_or(XCB_NONE) != XCB_NONE)
+            return Kind::dialog;
+        // Desktop gadgets and drop-down terminals give themselves away by shunning the task bar.
+        return hasState("_NET_WM_STATE_SKIP_TASKBAR") ? Kind::other : Kind::normal;
+    }
+
+    std::optional<std::uint32_t> desktop() const {
+        constexpr std::uint32_t allDesktops = 0xffffffff;
+        const auto number = get("_NET_WM_DESKTOP").value(XCB_ATOM_CARDINAL);
+        return number == allDesktops ? std::nullopt : number;
+    }
+
+    Margins margins(std::string_view name) const {
+        constexpr std::uint32_t widestMargin = 1000;
+        const auto sides = get(name).values(XCB_ATOM_CARDINAL, 4);
+        if (sides.empty() || std::ranges::max(sides) > widestMargin) return {};
+        const auto side = [&](std::size_t index) { return static_cast<double>(sides[index]); };
+        return {side(0), side(1), side(2), side(3)};
+    }
+
+    X11Connection& x11_;
+    std::vector<X11Property> all_;
+};
+
+std::optional<std::uint32_t> firstPid(const xcb_res_query_client_ids_reply_t* reply) {
+    if (!reply) return std::nullopt;
+    const auto ids = xcb_res_query_client_ids_ids_iterator(reply);
+    if (ids.rem == 0 || xcb_res_client_id_value_value_length(ids.data) == 0) return std::nullopt;
+    return *xcb_res_client_id_value_value(ids.data);
+}
+
+} // namespace
+
+ClientReader::ClientReader(X11Connection& x11) : x11_(x11) {
+    for (const auto name : propertyNames) relevant_.push_back(x11.atom(name));
+}
+
+void ClientReader::readPids(const Clients& clients) {
+    const bool serverKnows = xcb_get_extension_data(x11_.xcb(), &xcb_res_id)->present;
+    std::vector<xcb_res_query_client_ids_cookie_t> requests;
+    for (const auto* client : clients) {
+        const xcb_res_client_id_spec_t wanted{client->id, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        if (serverKnows) requests.push_back(xcb_res_query_client_ids(x11_.xcb(), 1, &wanted));
+    }
+    for (std::size_t index = 0; auto* client : clients) {
+        std::optional<std::uint32_t> pid;
+        if (serverKnows)
+            pid =
+                firstPid(owned(xcb_res_query_client_ids_reply(x11_.xcb(), requests[index++], nullptr)).get());
+        if (!pid) pid = x11_.property(client->id, "_NET_WM_PID").value(XCB_ATOM_CARDINAL);
+        // The windows of a program on another machine at least share their connection's range of ids.
+        const auto idRange = static_cast<Pid>(client->id & ~xcb_get_setup(x11_.xcb())->resource_id_mask);
+        client->pid = pid ? static_cast<Pid>(*pid) : -idRange;
+    }
+}
+
+void ClientReader::readTopLevels(const Clients& clients) {
+    for (auto* client : clients) client->topLevel = client->id;
+    for (Clients climbing = clients; !climbing.empty();) {
+        std::vector<xcb_query_tree_cookie_t> requests;
+        for (const auto* client : climbing) requests.push_back(xcb_query_tree(x11_.xcb(), client->topLevel));
+        for (std::size_t index = 0; auto* client : std::exchange(climbing, {})) {
+            const auto tree = owned(xcb_query_tree_reply(x11_.xcb(), requests[index++], nullptr));
+            if (!tree || tree->parent == tree->root || tree->parent == XCB_NONE) continue;
+            client->topLevel = tree->parent;
+            climbing.push_back(client);
+        }
+    }
+}
+
+void ClientReader::readProperties(const Clients& clients) {
+    std::vector<xcb_get_property_cookie_t> requests;
+    for (const auto* client : clients)
+        for (const auto name : propertyNames) requests.push_back(x11_.requestProperty(client->id, name));
+    for (std::size_t index = 0; auto* client : clients)
+        Properties(x11_, std::span(requests).subspan(index++ * propertyNames.size(), propertyNames.size()))
+            .describe(*client);
+}
+
+std::vector<xcb_window_t> ClientReader::readGeometry(const Clients& clients) {
+    std::vector<std::pair<xcb_get_geometry_cookie_t, xcb_translate_coordinates_cookie_t>> requests;
+    for (const auto* client : clients)
+        requests.emplace_back(xcb_get_geometry(x11_.xcb(), client->id),
+                              xcb_translate_coordinates(x11_.xcb(), client->id, x11_.root(), 0, 0));
+    std::vector<xcb_window_t> gone;
+    for (std::size_t index = 0; auto* client : clients) {
+        const auto [sizeRequest, cornerRequest] = requests[index++];
+        const auto size = owned(xcb_get_geometry_reply(x11_.xcb(), sizeRequest, nullptr));
+        const auto corner = owned(xcb_translate_coordinates_reply(x11_.xcb(), cornerRequest, nullptr));
+        if (size && corner)
+            client->content = pixelRect(corner->dst_x, corner->dst_y, size->width, size->height);
+        else
+            gone.push_back(client->id);
+    }
+    return gone;
+}
+
+bool ClientReader::isRelevant(xcb_atom_t property) const {
+    return std::ranges::count(relevant_, property) > 0;
+}
+
+} // namespace kestrun

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/linux/clients/ClientList.h"
+#include "platform/linux/x11/WindowManager.h"
+
+namespace kestrun {
+
+/// Knows which window is in front and which one each application last used. X11 has only the one active
+/// window, and that may be a panel of ours, which doesn't count.
+class FocusTracker {
+public:
+    FocusTracker(X11Connection& x11, WindowManager& windowManager, ClientList& clients);
+
+    // Both refresh the client list.
+    const ClientWindow* frontWindow();
+    const ClientWindow* focusedWindow(Pid pid);
+
+    /// Brings a managed window to the front with the keyboard.
+    void activate(xcb_window_t window);
+
+    /// Keeps one of our windows from ever counting as the front one.
+    Subscription addPanel(xcb_window_t window);
+
+    /// Says that this window of ours is about to take the keyboard, which a panel gives back when it hides.
+    void expectKeyboard(xcb_window_t window);
+
+    /// Sent from the event loop with the new front window, which may be none.
+    Signal<xcb_window_t> frontChanged;
+
+private:
+    using Panels = std::unordered_multiset<xcb_window_t>;
+
+    void update();
+    const ClientWindow* latestOnScreen() const;
+    void remember(xcb_window_t window);
+    void announceChange();
+    void handle(const xcb_generic_event_t& event);
+
+    WindowManager& windowManager_;
+    ClientList& clients_;
+    /// The windows that have been in front, the latest first.
+    std::vector<xcb_window_t> history_;
+    /// Shared with the subscriptions, as the toolkit may delete a panel after the platform has gone.
+    std::shared_ptr<Panels> panels_ = std::make_shared<Panels>();
+    xcb_window_t lastActive_ = XCB_NONE;
+    xcb_window_t panelWithKeyboard_ = XCB_NONE;
+    xcb_window_t announcedFront_ = XCB_NONE;
+    Subscription clientChanges_;
+    Subscription events_;
+};
+
+} // namespace kestrun

@@ -1,0 +1,119 @@
+#include "platform/linux/windows/WindowMover.h"
+
+#include <algorithm>
+
+namespace kestrun {
+namespace {
+
+constexpr std::chrono::milliseconds shadowTimeout{500};
+
+} // namespace
+
+WindowMover::WindowMover(X11Connection& x11, WindowManager& windowManager, ClientList& clients,
+                         X11Screens& screens, Scheduler& scheduler)
+    : x11_(x11), windowManager_(windowManager), clients_(clients), screens_(screens), scheduler_(scheduler) {}
+
+void WindowMover::setPosition(xcb_window_t window, Point position) {
+    if (std::isfinite(position.x) && std::isfinite(position.y)) changeOf(window).position = position;
+}
+
+void WindowMover::setSize(xcb_window_t window, Size size) {
+    if (std::isfinite(size.width) && std::isfinite(size.height)) changeOf(window).size = size;
+}
+
+void WindowMover::setMinimized(xcb_window_t window, bool minimized) {
+    // Activation is the one way back that every window manager honours.
+    if (minimized)
+        windowManager_.minimize(window);
+    else
+        windowManager_.activate(window);
+    unconfirmed_.insert(window);
+}
+
+bool WindowMover::settle(xcb_window_t window) {
+    if (queued_.contains(window) || unconfirmed_.contains(window)) settleAll();
+    return !unconfirmed_.contains(window);
+}
+
+void WindowMover::settleAll() {
+    sendChanges();
+    if (windowManager_.catchUp()) unconfirmed_.clear();
+}
+
+WindowMover::Change& WindowMover::changeOf(xcb_window_t window) {
+    if (queued_.empty()) sending_ = scheduler_.after(0, [this] { sendChanges(); });
+    return queued_[window];
+}
+
+void WindowMover::sendChanges() {
+    if (queued_.empty()) return;
+    const Changes changes = std::exchange(queued_, {});
+    sending_.reset();
+
+    // Half a change is completed from the window's frame, which has to be the one after the last change.
+    const auto needsFrame = [this](const auto& entry) {
+        return unconfirmed_.contains(entry.first) && !(entry.second.position && entry.second.size);
+    };
+    if (std::ranges::any_of(changes, needsFrame)) windowManager_.catchUp();
+
+    setFree(changes);
+    const auto space = screens_.coordinateSpace();
+    clients_.refresh();
+    for (const auto& [window, change] : changes)
+        if (const auto* client = clients_.find(window)) place(*client, change, space);
+}
+
+/// A maximised or shaded window ignores requests to move, and its margins change as it is set free.
+void WindowMover::setFree(const Changes& changes) {
+    clients_.refresh();
+    bool isAnyHeld = false;
+    std::map<xcb_window_t, Margins> formerShadows;
+    for (const auto& [window, change] : changes) {
+        const auto* client = clients_.find(window);
+        if (!client || !(client->isShaded || client->isMaximized)) continue;
+        if (client->isShaded) windowManager_.unshade(window);
+        if (client->isMaximized) {
+            windowManager_.unmaximize(window);
+            formerShadows[window] = client->shadow;
+        }
+        unconfirmed_.insert(window);
+        isAnyHeld = true;
+    }
+    if (isAnyHeld && windowManager_.catchUp()) awaitShadows(formerShadows);
+}
+
+/// A program that draws its own frame has no shadow while maximised, and takes its time to say it is back.
+void WindowMover::awaitShadows(const std::map<xcb_window_t, Margins>& formerShadows) {
+    if (!windowManager_.supports("_GTK_FRAME_EXTENTS")) return;
+    const auto isAwaited = [this](const auto& entry) {
+        const auto* client = clients_.find(entry.first);
+        return client && client->decoration == Margins{} && client->shadow == entry.second;
+    };
+    const auto isShadowChange = [atom = x11_.atom("_GTK_FRAME_EXTENTS")](const xcb_generic_event_t& event) {
+        return eventType(event) == XCB_PROPERTY_NOTIFY &&
+               eventAs<xcb_property_notify_event_t>(event).atom == atom;
+    };
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + shadowTimeout;
+    for (clients_.refresh(); std::ranges::any_of(formerShadows, isAwaited); clients_.refresh())
+        if (!x11_.waitFor(isShadowChange,
+                          std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now())))
+            return;
+}
+
+void WindowMover::place(const ClientWindow& client, const Change& change, const CoordinateSpace& space) {
+    const Rect now = space.toPoints(client.visibleFrame());
+    const Rect wanted = Rect::from(change.position.value_or(now.origin()), change.size.value_or(now.size()));
+    const Rect outer = client.shadow.around(space.toPixels(wanted));
+    const Rect inner = client.decoration.inside(outer);
+    const Rect content = Rect::from({inner.x, inner.y}, client.sizeHints.fit({inner.width, inner.height}));
+
+    // Asking a terminal again for the size it has just rounded would only cost another wait.
+    if (content == client.content && !unconfirmed_.contains(client.id)) return;
+    const auto whole = [](double pixels) { return static_cast<int>(pixels); };
+    windowManager_.moveResize(client.id, whole(outer.x), whole(outer.y), whole(content.width),
+                              whole(content.height));
+    unconfirmed_.insert(client.id);
+}
+
+} // namespace kestrun

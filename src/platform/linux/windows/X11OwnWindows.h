@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/OwnWindows.h"
+#include "platform/linux/windows/FocusTracker.h"
+
+namespace kestrun {
+
+/// The toolkit shows our windows through its own connection, so one that "has been shown" may not be on
+/// screen yet as far as ours is concerned. What needs it to be there is done when it is mapped.
+class X11OwnWindows final : public OwnWindows {
+public:
+    X11OwnWindows(X11Connection& x11, WindowManager& windowManager, FocusTracker& focus);
+
+    void setRole(Handle window, std::string_view role) override;
+    void joinAllDesktops(Handle window) override;
+    Subscription makeNonActivating(Handle window) override;
+    void focus(Handle window) override;
+    bool hasCompositor() override;
+
+private:
+    void watchCompositor();
+    void handle(const xcb_generic_event_t& event);
+    void giveKeyboard(xcb_window_t window, bool bypassesWindowManager);
+
+    X11Connection& x11_;
+    WindowManager& windowManager_;
+    FocusTracker& focus_;
+    xcb_atom_t compositorSelection_;
+    std::optional<int> selectionEventType_;
+    bool hasCompositor_ = false;
+    std::unordered_set<xcb_window_t> onAllDesktops_;
+    xcb_window_t awaitingKeyboard_ = XCB_NONE;
+    Subscription events_;
+};
+
+} // namespace kestrun
