@@ -1,0 +1,18 @@
+#include "engine/Engine.h"
+
+#include "core/settings/SettingsFile.h"
+
+namespace kestrun {
+
+Engine::Engine(const Platform& platform, const std::filesystem::path& dataFolder)
+    : settings(dataFolder / SettingsFile::settingsURL().filename(), platform.preferences),
+      groups(dataFolder / SettingsFile::groupsURL().filename(), platform.preferences),
+      workspaces(dataFolder / SettingsFile::workspacesURL().filename()),
+      rules(dataFolder / SettingsFile::rulesURL().filename()), hotKeys(platform.hotKeys, platform.input),
+      minimumSizes(platform.preferences),
+      arranger(WindowService(platform.accessibility, platform.applications, platform.scheduler),
+               ScreenService(platform.screens), settings, minimumSizes, platform.scheduler),
+      workspaceService(arranger, settings, platform.installedApplications, platform.scheduler),
+      ruleEngine(rules, arranger, settings, platform.scheduler) {}
+
+} // namespace kestrun

@@ -1,0 +1,131 @@
+#include "engine/arranger/Arranger.h"
+
+#include "core/geometry/ScreenGeometry.h"
+#include "engine/arranger/MinimumSizeCache.h"
+#include "engine/stores/Settings.h"
+
+namespace kestrun {
+
+Arranger::Arranger(WindowService windows, ScreenService screens, Settings& settings,
+                   MinimumSizeCache& minimumSizes, Scheduler& scheduler)
+    : windows_(windows), screens_(screens), settings_(settings), minimumSizes_(minimumSizes),
+      scheduler_(scheduler), delays_(scheduler) {}
+
+std::optional<AXWindow> Arranger::focusedWindow(const std::optional<Target>& target) const {
+    if (!target) return windows_.frontWindow();
+    const auto pid = windows_.focusPID(*target);
+    return pid ? windows_.windowToArrange(*pid) : std::nullopt;
+}
+
+Arranger::Outcome Arranger::applyFrames(const std::vector<WindowFrame>& frames) {
+    if (!windows_.isTrusted()) return NotTrusted{};
+    if (frames.empty()) return NoWindow{};
+
+    std::vector<AXWindow> windows;
+    for (const auto& each : frames) windows.push_back(each.window);
+    AXWindow::unminimize(std::move(windows));
+    cycle_.reset();
+    return Arranged{.count = static_cast<int>(frames.size()), .misfits = apply(frames, true)};
+}
+
+Arranger::Outcome Arranger::applyPreset(PresetCommand command, const AXWindow& window,
+                                        std::optional<std::int64_t> fixedStep) {
+    if (!windows_.isTrusted()) return NotTrusted{};
+    const auto current = window.frame();
+    const auto screen = current ? screens_.screenFor(*current) : std::nullopt;
+    if (!screen) return NoWindow{};
+
+    if (fixedStep) cycle_.reset();
+    const auto step = fixedStep ? *fixedStep : cycle_.nextStep(window, command, scheduler_.now());
+    return placeOne(window, Presets::frame(command, step, screen->visibleFrame, settings_.gap(), *current));
+}
+
+Arranger::Outcome Arranger::place(const AXWindow& window, const GridSlot& slot, const Screen& screen) {
+    if (!windows_.isTrusted()) return NotTrusted{};
+    window.restoreFromMinimized(scheduler_);
+    if (!window.frame()) return NoWindow{};
+
+    cycle_.reset();
+    return placeOne(window, slot.rect(screen.visibleFrame, settings_.gap()));
+}
+
+Arranger::Outcome Arranger::moveToNextScreen(const std::optional<Target>& target,
+                                             const std::optional<AXWindow>& selected) {
+    if (!windows_.isTrusted()) return NotTrusted{};
+    const auto window = selected ? selected : focusedWindow(target);
+    const auto frame = window ? window->frame() : std::nullopt;
+    const auto screen = frame ? screens_.screenFor(*frame) : std::nullopt;
+    if (!screen) return NoWindow{};
+    const auto next = screens_.nextScreen(*screen);
+    if (!next) return NoOtherScreen{};
+
+    cycle_.reset();
+    return placeOne(*window, ScreenGeometry::map(*frame, screen->visibleFrame, next->visibleFrame));
+}
+
+Arranger::Outcome Arranger::undo() {
+    if (!windows_.isTrusted()) return NotTrusted{};
+    const auto step = undoStack_.pop();
+    if (!step) return NothingToUndo{};
+
+    ++placementRevision_;
+    AXWindow::setFrames(*step);
+    for (const auto& snapshot : *step)
+        if (managed_.contains(snapshot.window)) recordFrame(snapshot.window);
+    cycle_.reset();
+    return Undone{static_cast<int>(step->size())};
+}
+
+Arranger::Outcome Arranger::placeOne(const AXWindow& window, const Rect& frame) {
+    return Arranged{.count = 1, .misfits = apply({{window, frame}}, true)};
+}
+
+// Each step is done for all windows before the next begins, so the desktop is waited for twice at most.
+std::vector<Arranger::Misfit> Arranger::apply(const std::vector<WindowFrame>& frames, bool recordUndo) {
+    ++placementRevision_;
+    if (recordUndo) recordUndoStep(frames);
+    AXWindow::setFrames(frames);
+
+    std::vector<WindowFrame> astray;
+    for (const auto& target : frames) {
+        const auto actual = target.window.frame();
+        if (actual && !ScreenGeometry::isClose(*actual, target.frame, placedTolerance))
+            astray.push_back(target);
+    }
+    AXWindow::setFrames(astray);
+
+    std::vector<Misfit> misfits;
+    for (const auto& target : frames)
+        if (auto misfit = judge(target)) misfits.push_back(std::move(*misfit));
+    return misfits;
+}
+
+void Arranger::recordUndoStep(const std::vector<WindowFrame>& frames) {
+    std::vector<WindowFrame> step;
+    for (const auto& each : frames)
+        if (const auto before = each.window.frame()) step.push_back({each.window, *before});
+    if (!step.empty()) undoStack_.push(std::move(step));
+}
+
+std::optional<Arranger::Misfit> Arranger::judge(const WindowFrame& target) {
+    const auto& [window, wanted] = target;
+    const auto actual = recordFrame(window);
+    if (!actual || window.isMinimized()) return std::nullopt;
+
+    // A window that did not even move may have ignored us, so its size proves nothing.
+    if (std::abs(actual->minX() - wanted.minX()) <= placedTolerance &&
+        std::abs(actual->minY() - wanted.minY()) <= placedTolerance)
+        minimumSizes_.learn(windows_.bundleID(window.pid()), wanted.size(), actual->size());
+
+    const auto reason = PlacementCheck::misfit(wanted, *actual);
+    if (!reason) return std::nullopt;
+    return Misfit{windows_.appName(window.pid()).value_or(L("アプリ", "An app")), *reason};
+}
+
+std::optional<Rect> Arranger::recordFrame(const AXWindow& window) {
+    const auto frame = window.frame();
+    if (frame) managed_[window] = *frame;
+    return frame;
+}
+
+} // namespace kestrun

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/windows/AXWindow.h"
+#include "engine/windows/Target.h"
+#include "platform/Applications.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrun {
+
+/// Finds the applications and windows that may be arranged; ours never are. It keeps no state, so copies are
+/// free and always up to date.
+class WindowService {
+public:
+    WindowService(Accessibility& accessibility, Applications& applications, Scheduler& scheduler)
+        : accessibility_(accessibility), applications_(applications), scheduler_(scheduler) {}
+
+    Accessibility& accessibility() const { return accessibility_; }
+    Applications& applications() const { return applications_; }
+
+    /// Whether windows can be moved at all.
+    bool isTrusted() const;
+
+    // Applications
+
+    /// None while this program is in front.
+    std::optional<RunningApplication> frontmostApplication() const;
+    std::optional<std::string> appName(Pid pid) const;
+    std::optional<std::string> bundleID(Pid pid) const;
+
+    /// The regular applications that are not hidden.
+    std::vector<Pid> regularApplicationPIDs() const;
+
+    /// The group's running members, in the group's order.
+    std::vector<Pid> runningPIDs(const AppGroup& group) const;
+
+    /// The regular applications, hidden or not, that have a window that is not minimised, by name.
+    std::vector<RunningApplication> applicationsWithWindows() const;
+
+    /// The target itself or, for none, the front application.
+    std::optional<Target> resolve(const std::optional<Target>& target) const;
+
+    /// The front application when it belongs to the target, else the target's first.
+    std::optional<Pid> focusPID(const Target& target) const;
+
+    // Windows
+
+    /// The standard windows that are not full screen, in the application's own order.
+    std::vector<AXWindow> windows(Pid pid, bool includeMinimized) const;
+    std::vector<AXWindow> windows(const Target& target, bool includeMinimized) const;
+
+    /// The application's focused window, of whatever kind, unless it is full screen.
+    std::optional<AXWindow> focusedWindow(Pid pid) const;
+
+    /// The same for the front application.
+    std::optional<AXWindow> frontWindow() const;
+
+    /// The focused window unless it is full screen or minimised, else the first window, which is brought back
+    /// when it is minimised.
+    std::optional<AXWindow> windowToArrange(Pid pid) const;
+
+    /// The window under a point, when it is another application's, standard and not full screen.
+    std::optional<AXWindow> windowAt(Point point) const;
+
+    /// Front to back; windows that are not on screen follow in the order given.
+    std::vector<AXWindow> sortedByStacking(const std::vector<AXWindow>& windows) const;
+
+private:
+    std::vector<RunningApplication> otherApplications() const;
+    std::vector<Pid> pids(const Target& target) const;
+
+    Accessibility& accessibility_;
+    Applications& applications_;
+    Scheduler& scheduler_;
+};
+
+} // namespace kestrun
