@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/LineServer.h"
+#include "control/socket/LineServer.h"
 #include "core/cli/CLIRequest.h"
 #include "core/cli/CLIResponse.h"
 

@@ -1,4 +1,4 @@
-#include "control/LineServer.h"
+#include "control/socket/LineServer.h"
 
 #include "control/PrivateFolder.h"
 #include "core/socket/SocketAddress.h"

@@ -1,4 +1,4 @@
-#include "control/LineConnection.h"
+#include "control/socket/LineConnection.h"
 
 #include <sys/socket.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/LineConnection.h"
+#include "control/socket/LineConnection.h"
 #include "platform/Log.h"
 
 #include <filesystem>

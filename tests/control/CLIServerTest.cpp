@@ -1,0 +1,182 @@
+#include "control/CLIServer.h"
+
+#include "control/TestClient.h"
+#include "core/cli/CLIProtocol.h"
+#include "support/LogCapture.h"
+#include "support/ScopedLanguage.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <list>
+
+namespace kestrun {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+const std::string undoLine = "{\"undo\":{}}\n";
+const std::string restoreLine = "{\"restoreWorkspace\":{\"name\":\"Dev\"}}\n";
+
+/// Answers at once, except that a restore waits for the test.
+struct CLIServerTest : testing::Test {
+    CLIServerTest() { server.start(); }
+
+    TestClient connect() { return {scheduler, path}; }
+    std::string done() const { return CLIProtocol::encodeLine(response); }
+
+    ScopedLanguage language{AppLanguage::english};
+    LogCapture log;
+    TempDir folder;
+    ManualScheduler scheduler;
+    fs::path path = folder / "a/b/kstr.sock";
+    CLIResponse response = CLIResponse::success("Done");
+    std::vector<CLIRequest> requests;
+    CLIResponse::Completion finishRestore;
+    CLIServer server{scheduler, path, [this](const CLIRequest& request, CLIResponse::Completion completion) {
+                         requests.push_back(request);
+                         if (!std::holds_alternative<CLIRequests::RestoreWorkspace>(request))
+                             return completion(response);
+                         finishRestore = std::move(completion);
+                     }};
+};
+
+TEST_F(CLIServerTest, AnswersTheFirstLineAndCloses) {
+    auto client = connect();
+    client.send("{\"un");
+    client.send("do\":{}}\n{\"status\":{}}\n");
+    EXPECT_EQ(client.reply(), done());
+    EXPECT_THAT(requests, ElementsAre(CLIRequests::Undo{}));
+}
+
+TEST_F(CLIServerTest, ARequestWithoutLineFeedEndsWithTheStreamOrAfterFiveSilentSeconds) {
+    auto closing = connect();
+    closing.send(R"({"undo":{}})");
+    closing.stopSending();
+    EXPECT_EQ(closing.reply(), done());
+
+    auto slow = connect();
+    for (const auto* piece : {R"({"undo")", ":{}}"}) {
+        slow.send(piece);
+        scheduler.advance(4.9);
+        EXPECT_FALSE(slow.isClosed());
+    }
+    scheduler.advance(0.1);
+    EXPECT_EQ(slow.reply(), done());
+}
+
+TEST_F(CLIServerTest, NeitherASilentClientNorAWaitingRestoreHoldsUpTheNext) {
+    auto silent = connect();
+    auto restoring = connect();
+    restoring.send(restoreLine);
+    auto next = connect();
+    next.send(undoLine);
+    EXPECT_EQ(next.reply(), done());
+
+    EXPECT_FALSE(silent.isClosed());
+    scheduler.advance(12);
+    EXPECT_EQ(silent.reply(), "");
+    finishRestore(response);
+    EXPECT_EQ(restoring.reply(), done());
+}
+
+TEST_F(CLIServerTest, HostileInputNeverReachesTheHandler) {
+    for (const auto& line : {std::string(), std::string("\xFF\0{", 3), std::string(65'535, '[')}) {
+        auto client = connect();
+        client.send(line + '\n');
+        EXPECT_EQ(
+            CLIProtocol::decodeLine<CLIResponse>(client.reply()),
+            CLIResponse::failure("Couldn't read the request (kstr and the app may be different versions)"));
+    }
+    auto endless = connect();
+    endless.send(R"({"undo":{}})" + std::string(70'000, ' '));
+    EXPECT_EQ(endless.reply(), "");
+
+    EXPECT_TRUE(requests.empty());
+    EXPECT_THAT(log.errors(),
+                testing::AllOf(testing::SizeIs(3), testing::Each(StartsWith("CLI: bad request: "))));
+}
+
+TEST_F(CLIServerTest, ALongReplyWaitsForItsReaderButNotForEver) {
+    response.message.assign(1'000'000, 'x');
+    auto reading = connect();
+    reading.send(undoLine);
+    EXPECT_TRUE(reading.reply() == done());
+
+    auto stalled = connect();
+    stalled.send(undoLine);
+    scheduler.advance(5);
+    EXPECT_LT(stalled.reply().size(), response.message.size());
+}
+
+TEST_F(CLIServerTest, AReplyToAClientOrFromAServerThatIsGoneIsDropped) {
+    connect().send(restoreLine);
+    finishRestore(response);
+
+    auto client = connect();
+    client.send(restoreLine);
+    server.stop();
+    finishRestore(response);
+    EXPECT_EQ(client.reply(), "");
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(scheduler.pendingCount(), 0U);
+}
+
+TEST_F(CLIServerTest, GoesOnWithoutSpinningAfterRunningOutOfDescriptors) {
+    auto client = connect();
+    // The sanitizers need descriptors for their first look at a type, so the same road is taken once before.
+    client.send(undoLine);
+    client.reply();
+
+    auto waiting = connect();
+    rlimit normal{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &normal), 0);
+    const rlimit scarce{static_cast<rlim_t>(FileDescriptor(::dup(STDERR_FILENO)).get()), normal.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &scarce), 0);
+    const bool tried = scheduler.poll();
+    const bool triedAgain = scheduler.poll();
+    ::setrlimit(RLIMIT_NOFILE, &normal);
+    EXPECT_TRUE(tried);
+    EXPECT_FALSE(triedAgain);
+
+    waiting.send(undoLine);
+    EXPECT_FALSE(waiting.isClosed());
+    scheduler.advance(1);
+    EXPECT_EQ(waiting.reply(), done());
+}
+
+TEST_F(CLIServerTest, ACrowdOfClientsTakesTurns) {
+    std::list<TestClient> crowd;
+    for (int i = 0; i < 64; ++i) crowd.emplace_back(scheduler, path).send("");
+    auto last = connect();
+    last.send(undoLine);
+    EXPECT_TRUE(requests.empty());
+    scheduler.advance(6);
+    EXPECT_EQ(last.reply(), done());
+}
+
+TEST_F(CLIServerTest, ReplacesAStaleFileWithAPrivateSocket) {
+    server.stop();
+    folder.write("a/b/kstr.sock", "stale");
+    server.start();
+    EXPECT_TRUE(fs::is_socket(path));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder / "a").permissions(), fs::perms::owner_all);
+}
+
+TEST_F(CLIServerTest, AFailedStartIsOnlyLogged) {
+    const auto ofLength = [this](std::size_t length) {
+        return folder / std::string(length - folder.path().native().size() - 1, 's');
+    };
+    folder.write("file", "");
+    for (const auto& socket : {ofLength(103), ofLength(104), folder / "file/sub/kstr.sock"})
+        CLIServer(scheduler, socket, {}).start();
+    EXPECT_THAT(log.errors(), ElementsAre("CLI: socket path too long: " + ofLength(104).string(),
+                                          StartsWith("CLI: cannot create socket folder: ")));
+}
+
+} // namespace
+} // namespace kestrun

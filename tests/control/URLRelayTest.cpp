@@ -1,0 +1,52 @@
+#include "control/URLRelay.h"
+
+#include "control/TestClient.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace kestrun {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct URLRelayTest : testing::Test {
+    LogCapture log;
+    TempDir folder;
+    ManualScheduler scheduler;
+    std::vector<std::string> received;
+    URLRelay relay{scheduler, folder.path(), [this](const std::string& url) { received.push_back(url); }};
+};
+
+TEST_F(URLRelayTest, DeliversInOrderToAnInstanceThatIsStillStarting) {
+    auto sent = std::async(std::launch::async, [this] {
+        return URLRelay::send(folder.path(), {"kestrun://secret", "kestrun://a\nkestrun://undo", "\xFF"},
+                              20s);
+    });
+    EXPECT_EQ(sent.wait_for(50ms), std::future_status::timeout);
+    relay.start();
+
+    ASSERT_TRUE(scheduler.pollUntil([&] { return sent.wait_for(0s) == std::future_status::ready; }));
+    EXPECT_TRUE(sent.get());
+    EXPECT_THAT(received, testing::ElementsAre("kestrun://secret", "kestrun://a%0Akestrun://undo", "\xFF"));
+    EXPECT_THAT(log.lines(), testing::Each(testing::Not(testing::HasSubstr("secret"))));
+}
+
+TEST_F(URLRelayTest, TheSenderGivesUpWhenNobodyListens) {
+    EXPECT_FALSE(URLRelay::send(folder.path(), {"kestrun://undo"}, 0s));
+}
+
+TEST_F(URLRelayTest, AURLThatWasCutShortIsDropped) {
+    relay.start();
+    TestClient client(scheduler, folder / "url.sock");
+    client.send("kestrun://tile");
+    client.stopSending();
+    EXPECT_EQ(client.reply(), "");
+    EXPECT_TRUE(received.empty());
+}
+
+} // namespace
+} // namespace kestrun
