@@ -1,0 +1,133 @@
+// Creating and wiring the program's parts. What the commands do is in AppDelegateCommands.cpp.
+
+#include "app/AppDelegate.h"
+
+#include "core/cli/CLIProtocol.h"
+#include "core/cli/CLIUsageError.h"
+#include "core/cli/URLCommand.h"
+#include "core/settings/SettingsFile.h"
+#include "core/text/Concat.h"
+#include "engine/stores/PanelAppearance.h"
+#include "platform/Log.h"
+#include "platform/OwnWindows.h"
+#include "platform/Shell.h"
+#include "ui/kit/input/EditMenu.h"
+
+namespace kestrun {
+namespace {
+
+constexpr Log appLog{"App"};
+constexpr Log urlLog{"URL"};
+
+constexpr double permissionInterval = 2;
+constexpr double tilingCheckDelay = 1;
+
+} // namespace
+
+AppDelegate::AppDelegate(const Platform& platform, const BundleInfo& bundle, std::function<void()> quit)
+    : platform_(platform), engine_(platform, SettingsFile::directory()),
+      appInfo_(platform.applications, platform.installedApplications),
+      ui_{platform.ownWindows, platform.screens, platform.scheduler, platform.keyboardLayout, platform.shell, appInfo_},
+      permissionPrompt_(ui_), feedback_(ui_, [this] { askForPermission(); }),
+      systemTiling_(ui_, platform.systemTiling, engine_.settings, feedback_),
+      updater_(ui_, platform.preferences, bundle),
+      statusBar_(ui_, {engine_.settings, engine_.groups, engine_.workspaces, engine_.rules}, windows()),
+      cliHandler_(engine_.arranger, engine_.groups, engine_.workspaces, engine_.workspaceService),
+      cliServer_(platform.scheduler, CLIProtocol::socketURL(),
+                 [this](const CLIRequest& request, const CLIResponse::Completion& reply) {
+                     cliHandler_.handle(request, /*allowOverwrite=*/true, reply);
+                 }),
+      urlRelay_(platform.scheduler, SettingsFile::directory(), [this](const std::string& url) { open(url); }) {
+    statusBar_.onQuit = std::move(quit);
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    EditMenu::install();
+    followCompositor();
+    connectStatusBar();
+    registerShortcuts();
+    cliServer_.start();
+    urlRelay_.start();
+    connections_.push_back(engine_.rules.changed.connect([this] { engine_.ruleEngine.refresh(); }));
+    engine_.ruleEngine.start();
+
+    const bool trusted = windows().isTrusted();
+    appLog.info(concat("launched, accessibility trusted: ", trusted));
+    if (trusted)
+        checkSystemTilingSoon();
+    else
+        permissionPrompt_.show();
+    if (!trusted) watchPermission();
+}
+
+void AppDelegate::connectStatusBar() {
+    statusBar_.perform = std::bind_front(&AppDelegate::perform, this);
+    statusBar_.updater = updater_.controller();
+    statusBar_.onOpenPermission = [this] { openPermissionSettings(); };
+    statusBar_.onRestoreWorkspace = std::bind_front(&AppDelegate::restore, this);
+    statusBar_.onApplyRule = std::bind_front(&AppDelegate::applyRuleNow, this);
+    statusBar_.onUseFavorite = std::bind_front(&AppDelegate::useFavorite, this);
+    statusBar_.onRulesToggled = [this] { engine_.ruleEngine.refresh(); };
+}
+
+void AppDelegate::followCompositor() {
+    const auto follow = [&desktop = platform_.ownWindows] {
+        PanelAppearance::shared().setReduceTransparency(!desktop.hasCompositor());
+    };
+    follow();
+    connections_.push_back(platform_.ownWindows.compositorChanged.connect(follow));
+}
+
+void AppDelegate::askForPermission() {
+    permissionPrompt_.show();
+    statusBar_.updateIcon();
+}
+
+void AppDelegate::openPermissionSettings() {
+    askForPermission();
+    platform_.shell.openSystemSettings();
+}
+
+void AppDelegate::watchPermission() {
+    permissionTimer_ = platform_.scheduler.after(permissionInterval, [this] {
+        statusBar_.updateIcon();
+        if (windows().isTrusted())
+            permissionArrived();
+        else
+            watchPermission();
+    });
+}
+
+void AppDelegate::permissionArrived() {
+    permissionPrompt_.close();
+    engine_.ruleEngine.refresh();
+    feedback_.notice(L("アクセシビリティが許可されました", "Accessibility access granted"));
+    checkSystemTilingSoon();
+}
+
+void AppDelegate::checkSystemTilingSoon() {
+    tilingCheck_ = platform_.scheduler.after(tilingCheckDelay, [this] { systemTiling_.checkAtLaunch(); });
+}
+
+void AppDelegate::open(const std::string& url) {
+    CLIRequest request;
+    try {
+        request = URLCommand::request(url);
+    } catch (const CLIUsageError& error) {
+        urlLog.info(concat("rejected ", Log::privateValue, ": ", error.description));
+        return feedback_.failure(error.description);
+    }
+
+    // A placement speaks for itself; saving or restoring a workspace may change nothing that can be seen.
+    const bool confirms = std::holds_alternative<CLIRequests::RestoreWorkspace>(request) ||
+                          std::holds_alternative<CLIRequests::SaveWorkspace>(request);
+    cliHandler_.handle(request, /*allowOverwrite=*/false, [this, confirms](const CLIResponse& reply) {
+        urlLog.info(concat(Log::privateValue, ": ", reply.ok, " ", reply.message));
+        if (!reply.ok)
+            feedback_.failure(reply.message);
+        else if (confirms)
+            feedback_.notice(reply.message);
+    });
+}
+
+} // namespace kestrun

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/files/FileDescriptor.h"
+#include "platform/Scheduler.h"
+
+namespace kestrun {
+
+/// Turns SIGTERM and SIGINT into a call from the event loop. There can be only one.
+class QuitSignals {
+public:
+    QuitSignals(Scheduler& scheduler, std::function<void()> quit);
+    ~QuitSignals();
+
+private:
+    FileDescriptor wakeUp_;
+    Subscription watch_;
+};
+
+} // namespace kestrun

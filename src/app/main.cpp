@@ -1,0 +1,72 @@
+#include "app/AppDelegate.h"
+#include "app/QuitSignals.h"
+#include "control/InstanceLock.h"
+#include "core/base/Version.h"
+#include "core/settings/SettingsFile.h"
+#include "core/text/Pieces.h"
+#include "platform/Log.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "ui/kit/look/AppIcon.h"
+#include "ui/kit/look/Theme.h"
+
+#include <QApplication>
+
+#include <csignal>
+#include <cstdio>
+
+namespace kestrun {
+namespace {
+
+int fail(const char* reason) {
+    std::fprintf(stderr, "kestrun: %s\n", reason);
+    return 1;
+}
+
+void migrateFormerFolder() {
+    const auto moved = SettingsFile::migrateLegacyDirectory(SettingsFile::legacyDirectory(), SettingsFile::directory());
+    if (!moved.empty()) Log("Settings").info("migrated from Tessellane: " + joined(moved, ", "));
+}
+
+int handOver(const std::vector<std::string>& urls) {
+    if (urls.empty()) Log("App").info("already running");
+    return URLRelay::send(SettingsFile::directory(), urls) ? 0 : fail("the running instance does not answer");
+}
+
+int runEventLoop(const std::vector<std::string>& urls) {
+    // Qt gets arguments of our own: a URL must never be read as one of its options.
+    char name[] = "kestrun", option[] = "-platform", plugin[] = "xcb";
+    char* arguments[] = {name, option, plugin, nullptr};
+    int count = 3;
+    QApplication application(count, arguments);
+    QApplication::setApplicationName("kestrun");
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(appIcon());
+    Theme::install();
+
+    LinuxPlatform desktop;
+    const auto quit = [] { QApplication::exit(0); };
+    const QuitSignals signals(desktop.platform().scheduler, quit);
+    AppDelegate delegate(desktop.platform(),
+                         {std::string(programVersion()), KESTRUN_UPDATE_FEED, KESTRUN_UPDATE_KEY}, quit);
+    delegate.applicationDidFinishLaunching();
+    for (const auto& url : urls) delegate.open(url);
+    return QApplication::exec();
+}
+
+int run(const std::vector<std::string>& urls) {
+    const auto lock = InstanceLock::acquire(SettingsFile::directory());
+    if (!lock) return handOver(urls);
+    if (!LinuxPlatform::canOpenDisplay()) return fail("cannot open an X display; is DISPLAY set?");
+
+    // The terminal or pipe that takes our log may go away long before we do.
+    std::signal(SIGPIPE, SIG_IGN);
+    migrateFormerFolder();
+    return runEventLoop(urls);
+}
+
+} // namespace
+} // namespace kestrun
+
+int main(int argc, char** argv) {
+    return kestrun::run({argv + 1, argv + argc});
+}
