@@ -58,11 +58,15 @@ public:
     std::set<Handle> onAllDesktops;
     /// The window that was last given the keyboard.
     Handle focused = 0;
+    std::function<void(Handle)> onFocus;
 
     void setRole(Handle window, std::string_view role) override { roles[window] = role; }
     void joinAllDesktops(Handle window) override { onAllDesktops.insert(window); }
     Subscription makeNonActivating(Handle window) override { return nonActivating_[window].connect({}); }
-    void focus(Handle window) override { focused = window; }
+    void focus(Handle window) override {
+        focused = window;
+        if (onFocus) onFocus(window);
+    }
     bool hasCompositor() override { return hasCompositor_; }
 
 private:

@@ -13,7 +13,7 @@ class KeyboardLayout;
 /// Qt's input events in Kestrun's terms.
 namespace KeyEvents {
 
-/// The key's position as one of `KeyCode`; none for a key that we have no code for.
+/// One of `KeyCode`: by meaning for Esc, Return, the arrows and the like, else by the key's position.
 std::optional<std::int64_t> keyCode(const QKeyEvent& event, KeyboardLayout& layout);
 
 /// The modifiers held once the event has happened: pressing Ctrl gives `control`, releasing it doesn't.

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <vector>
-
-class QScrollArea;
 
 /// Layouts written the way they look:
 ///

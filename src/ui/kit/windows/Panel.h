@@ -43,13 +43,12 @@ public:
     };
 
     Panel(const UIContext& ui, Options options);
-    ~Panel() override;
 
     /// Shows the panel in front of its level and, unless that is `status`, gives it the keyboard.
     void present();
 
     /// In Kestrun's coordinates. The size is fixed until the next `setFrame`; the layout doesn't change it.
-    Rect frame() const { return frame_; }
+    Rect frame() const;
     void setFrame(const Rect& frame);
 
     /// The size that the layout asks for right now.
@@ -99,15 +98,18 @@ protected:
 private:
     bool offerKey(QWidget& receiver, const QKeyEvent& event);
     bool followDrag(const QMouseEvent& event);
-    void noteMove();
+    void introduceWindow();
     void checkKeyStatus();
     void updateShape();
     static void updateStatusShapes();
 
     UIContext ui_;
     Options options_;
-    Rect frame_;
-    QPoint placedAt_;
+    /// The last frame set by code, what it is in Qt's space, and when the panel was last placed or shown.
+    Rect placedFrame_;
+    QRect placedGeometry_;
+    double placedTime_ = 0;
+    WId introducedWindow_ = 0;
     std::optional<QRegion> opaqueShape_;
     /// Where in the panel the mouse holds it during a drag.
     std::optional<QPoint> grip_;

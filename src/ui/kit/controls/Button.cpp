@@ -1,0 +1,100 @@
+#include "ui/kit/controls/Button.h"
+
+#include "ui/kit/PlainText.h"
+#include "ui/kit/look/Font.h"
+#include "ui/kit/look/Symbols.h"
+#include "ui/kit/theme/ControlLook.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace kestrun {
+
+namespace {
+
+constexpr int symbolGap = 6;
+constexpr int menuArrowWidth = 16;
+
+Color fillOf(Button::Kind kind) {
+    if (kind == Button::Kind::prominent) return Color::accent;
+    return kind == Button::Kind::destructive ? Color::red : Color::clear;
+}
+
+Color inkOf(Button::Kind kind) {
+    if (kind == Button::Kind::link) return Color::accent;
+    return kind == Button::Kind::standard ? Color::primary : Color::white;
+}
+
+} // namespace
+
+Button::Button(std::string_view title, std::function<void()> action, Kind kind, ControlSize size)
+    : kind_(kind), size_(size) {
+    setFont(Font::scaled(size == ControlSize::small ? TextStyle::subheadline : TextStyle::callout));
+    setFocusPolicy(Qt::TabFocus);
+    setTitle(title);
+    if (kind == Kind::link) setCursor(Qt::PointingHandCursor);
+    if (action) connect(this, &QPushButton::clicked, this, std::move(action));
+}
+
+void Button::setTitle(std::string_view title) {
+    title_ = PlainText::singleLine(title);
+    setText(PlainText::title(title));
+}
+
+void Button::setSymbol(std::string_view name) {
+    symbol_ = name;
+    updateGeometry();
+    update();
+}
+
+void Button::setKind(Kind kind) {
+    kind_ = kind;
+    update();
+}
+
+int Button::contentWidth() const {
+    const int symbol = symbol_.empty() ? 0 : font().pixelSize() + (title_.isEmpty() ? 0 : symbolGap);
+    return symbol + fontMetrics().horizontalAdvance(title_) + (menu() ? menuArrowWidth : 0);
+}
+
+QSize Button::sizeHint() const {
+    if (kind_ == Kind::link) return {contentWidth() + 2, fontMetrics().height() + 4};
+    const bool isSmall = size_ == ControlSize::small;
+    return {contentWidth() + (isSmall ? 18 : 26), isSmall ? ControlLook::smallHeight : ControlLook::height};
+}
+
+bool Button::event(QEvent* event) {
+    const bool result = QPushButton::event(event);
+    if (onHover && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        onHover(event->type() == QEvent::Enter);
+    return result;
+}
+
+void Button::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    ControlLook::dimIfDisabled(painter, isEnabled());
+    const QStyle::State state = ControlLook::stateOf(*this).setFlag(QStyle::State_Sunken, isDown());
+    // White on a faded colour couldn't be read, so a disabled button of any kind looks like a standard one.
+    const Kind kind = isEnabled() || kind_ == Kind::link ? kind_ : Kind::standard;
+    if (kind == Kind::link)
+        ControlLook::paintFocusRing(painter, rect(), 4, state);
+    else
+        ControlLook::paintBezel(painter, rect(), state, fillOf(kind));
+
+    const Color ink = inkOf(kind);
+    const int side = font().pixelSize();
+    const int inset = std::max(0, (width() - contentWidth()) / 2);
+    QRect room = rect().adjusted(inset, 0, 0, 0);
+    if (!symbol_.empty()) {
+        Symbols::paint(painter, symbol_, QRectF(inset, 0, side, height()), side, ink);
+        room.adjust(side + symbolGap, 0, 0, 0);
+    }
+    if (menu())
+        ControlLook::paintChevron(painter, {width() - inset - 4.0, height() / 2.0}, Qt::DownArrow, ink);
+    painter.setPen(ink.resolved());
+    const QFontMetrics metrics = fontMetrics();
+    painter.drawText(room.left(), (height() - metrics.height()) / 2 + metrics.ascent(),
+                     metrics.elidedText(title_, Qt::ElideRight, room.width() + 1));
+}
+
+} // namespace kestrun

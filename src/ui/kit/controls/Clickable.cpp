@@ -1,0 +1,42 @@
+#include "ui/kit/controls/Clickable.h"
+
+#include "ui/kit/theme/ControlLook.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace kestrun {
+
+Clickable::Clickable(std::function<void()> action) {
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (action) connect(this, &QAbstractButton::clicked, this, std::move(action));
+}
+
+void Clickable::setSurfaces(const Surface& rest, const Surface& hovered) {
+    rest_ = rest;
+    hovered_ = hovered;
+    update();
+}
+
+bool Clickable::event(QEvent* event) {
+    const bool result = QAbstractButton::event(event);
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        isHovered_ = event->type() == QEvent::Enter;
+        update();
+        if (onHover) onHover(isHovered_);
+    }
+    // A hidden widget is not told when the pointer leaves.
+    if (event->type() == QEvent::Hide) isHovered_ = false;
+    return result;
+}
+
+void Clickable::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    ControlLook::dimIfDisabled(painter, isEnabled());
+    const Surface& surface = isHovered_ && isEnabled() ? hovered_ : rest_;
+    surface.paint(painter, rect());
+    if (isDown()) Surface{surface.radius, Color::primary.opacity(0.06)}.paint(painter, rect());
+}
+
+} // namespace kestrun

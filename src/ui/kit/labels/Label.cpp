@@ -1,0 +1,125 @@
+#include "ui/kit/labels/Label.h"
+
+#include "ui/kit/Conversions.h"
+#include "ui/kit/PlainText.h"
+#include "ui/kit/theme/ControlLook.h"
+
+#include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace kestrun {
+
+namespace {
+
+constexpr int unlimitedWidth = 100'000;
+
+void appendWrapped(QStringList& lines, const QString& paragraph, const QFont& font, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString text = paragraph.mid(line.textStart(), line.textLength());
+        while (text.endsWith(' ')) text.chop(1);
+        lines.append(text);
+    }
+    layout.endLayout();
+}
+
+} // namespace
+
+Label::Label(std::string_view text, const QFont& font, Color color, Overflow overflow)
+    : color_(color), overflow_(overflow) {
+    setFont(font);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(overflow == Overflow::wrap);
+    setSizePolicy(policy);
+    Label::setText(text);
+}
+
+Label::Label(std::string_view text, TextStyle style, Color color, Overflow overflow)
+    : Label(text, Font::scaled(style), color, overflow) {}
+
+void Label::setText(std::string_view text) {
+    const QString shown = overflow_ == Overflow::wrap ? toQt(text) : PlainText::singleLine(text);
+    if (shown == text_) return;
+    text_ = shown;
+    setAccessibleName(text_);
+    updateGeometry();
+    update();
+}
+
+void Label::setColor(Color color) {
+    color_ = color;
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void Label::setLineSpacing(int spacing) {
+    lineSpacing_ = spacing;
+    updateGeometry();
+}
+
+QStringList Label::lines(int width) const {
+    if (overflow_ != Overflow::wrap) {
+        const auto mode = overflow_ == Overflow::elideMiddle ? Qt::ElideMiddle : Qt::ElideRight;
+        return {QFontMetricsF(font()).elidedText(text_, mode, width)};
+    }
+    QStringList wrapped;
+    for (const QString& paragraph : text_.split('\n')) appendWrapped(wrapped, paragraph, font(), width);
+    return wrapped;
+}
+
+// Every line has the Latin face's height; the Japanese one would make its lines a fifth taller.
+int Label::heightOfLines(qsizetype count) const {
+    return static_cast<int>(count) * (fontMetrics().height() + lineSpacing_) - lineSpacing_;
+}
+
+QSize Label::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    const QStringList all = lines(unlimitedWidth);
+    double width = 0;
+    for (const QString& line : all) width = std::max(width, metrics.horizontalAdvance(line));
+    // The spare point is for a last glyph that reaches beyond its advance.
+    return QSize(text_.isEmpty() ? 0 : qCeil(width) + 1, heightOfLines(all.size()))
+        .grownBy(contentsMargins());
+}
+
+QSize Label::minimumSizeHint() const {
+    return sizeHint().boundedTo(QSize(2 * font().pixelSize(), heightOfLines(1)).grownBy(contentsMargins()));
+}
+
+int Label::heightForWidth(int width) const {
+    const QMargins margins = contentsMargins();
+    const int room = std::min(width, maximumWidth()) - margins.left() - margins.right();
+    return heightOfLines(lines(room).size()) + margins.top() + margins.bottom();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    ControlLook::dimIfDisabled(painter, isEnabled());
+    painter.setPen(color_.resolved());
+    const QRect box = contentsRect();
+    const QFontMetricsF metrics(font());
+    const QStringList shown = lines(box.width());
+    const int spareHeight =
+        alignment_.testFlag(Qt::AlignTop) ? 0 : box.height() - heightOfLines(shown.size());
+    const double share = alignment_.testFlag(Qt::AlignRight)     ? 1
+                         : alignment_.testFlag(Qt::AlignHCenter) ? 0.5
+                                                                 : 0;
+    int baseline = box.top() + std::max(0, spareHeight) / 2 + fontMetrics().ascent();
+    for (const QString& line : shown) {
+        painter.drawText(box.left() + qRound((box.width() - metrics.horizontalAdvance(line)) * share),
+                         baseline, line);
+        baseline += fontMetrics().height() + lineSpacing_;
+    }
+}
+
+} // namespace kestrun

@@ -1,0 +1,42 @@
+#include "ui/kit/windows/Dialog.h"
+
+#include "ui/kit/Conversions.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWindow>
+
+namespace kestrun {
+
+Dialog::Dialog(const UIContext& ui, std::string role, std::string_view title)
+    : Panel(ui, {std::move(role), PanelLevel::floating, 16}),
+      cancellations_(cancelled.connect([this] { cancel(); })) {
+    setWindowTitle(toQt(title));
+    setContentsMargins(QMargins() + padding);
+}
+
+Subscription Dialog::run(PanelPtr<Dialog> dialog, QWidget* owner) {
+    dialog->centerOnMouseScreen(dialog->fittingSize());
+    // Never modal to the whole program: a hot key could then open a panel that no key or click would close.
+    if (owner) {
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->create();
+        dialog->windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
+    dialog->present();
+    return Subscription([open = QPointer<QWidget>(dialog.release())] {
+        if (open) Deleter()(static_cast<Dialog*>(open.data()));
+    });
+}
+
+void Dialog::finish(const std::function<void()>& report) {
+    if (!isVisible()) return;
+    Deleter()(this);
+    report();
+}
+
+void Dialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) beginDrag(*event);
+}
+
+} // namespace kestrun

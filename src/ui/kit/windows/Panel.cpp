@@ -1,0 +1,288 @@
+#include "ui/kit/windows/Panel.h"
+
+#include "engine/stores/PanelAppearance.h"
+#include "engine/windows/ScreenService.h"
+#include "platform/OwnWindows.h"
+#include "platform/Scheduler.h"
+#include "ui/kit/Conversions.h"
+#include "ui/kit/look/PanelBackgroundView.h"
+#include "ui/kit/look/Surface.h"
+#include "ui/kit/windows/ToolkitSpace.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kestrun {
+
+namespace {
+
+/// For this many seconds after we place a window, its moves are the window manager's answers, not the user's.
+constexpr double placementTime = 0.5;
+constexpr int keyRecheckMilliseconds = 150;
+
+Qt::WindowFlags flagsFor(PanelLevel level) {
+    const Qt::WindowFlags floating = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    switch (level) {
+    case PanelLevel::normal: return Qt::Window | Qt::FramelessWindowHint;
+    case PanelLevel::status:
+        return floating | Qt::ToolTip | Qt::BypassWindowManagerHint | Qt::WindowTransparentForInput |
+               Qt::WindowDoesNotAcceptFocus;
+    // A window manager would keep it clear of the docks.
+    case PanelLevel::screenCover: return floating | Qt::Tool | Qt::BypassWindowManagerHint;
+    case PanelLevel::floating:
+    case PanelLevel::popUp: break;
+    }
+    return floating | Qt::Tool;
+}
+
+std::vector<Panel*> shownPanels() {
+    std::vector<Panel*> panels;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* panel = dynamic_cast<Panel*>(window); panel && panel->isVisible()) panels.push_back(panel);
+    return panels;
+}
+
+void deletePending() {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+Panel::Panel(const UIContext& ui, Options options)
+    : QWidget(nullptr, flagsFor(options.level)), ui_(ui), options_(std::move(options)) {
+    setObjectName(toQt(options_.role));
+    setWindowTitle("Kestrun");
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating, options_.level == PanelLevel::status);
+    // The panel itself holds the keyboard at first, and takes it back from a field on a click beside it.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
+
+    const auto refresh = [this] {
+        updateShape();
+        update();
+    };
+    appearanceChanges_ = PanelAppearance::shared().changed.connect(refresh);
+    compositorChanges_ = ui_.ownWindows.compositorChanged.connect(refresh);
+}
+
+void Panel::Deleter::operator()(Panel* panel) const {
+    if (std::exchange(panel->isRetired_, true)) return;
+    // A field that loses the keyboard would report its edit to an owner that may be half destroyed.
+    for (QLineEdit* field : panel->findChildren<QLineEdit*>()) field->blockSignals(true);
+    panel->hide();
+    panel->nonActivating_.reset();
+    panel->appearanceChanges_.reset();
+    panel->compositorChanges_.reset();
+    panel->deleteLater();
+    // Panels that are dropped after the event loop has ended go with the application.
+    [[maybe_unused]] static const bool isRegistered = (qAddPostRoutine(deletePending), true);
+}
+
+void Panel::present() {
+    if (!isVisible()) placedTime_ = ui_.scheduler.now();
+    introduceWindow();
+    updateShape();
+    show();
+    raise();
+    if (!windowFlags().testFlag(Qt::BypassWindowManagerHint)) ui_.ownWindows.joinAllDesktops(winId());
+    if (options_.level != PanelLevel::status) ui_.ownWindows.focus(winId());
+}
+
+/// Qt makes a new native window after one was closed from outside.
+void Panel::introduceWindow() {
+    const WId window = winId();
+    if (std::exchange(introducedWindow_, window) == window) return;
+    ui_.ownWindows.setRole(window, options_.role);
+    if (options_.level != PanelLevel::normal && options_.level != PanelLevel::status)
+        nonActivating_ = ui_.ownWindows.makeNonActivating(window);
+}
+
+Rect Panel::frame() const {
+    return geometry() == placedGeometry_ ? placedFrame_ : ToolkitSpace::frame(geometry());
+}
+
+void Panel::setFrame(const Rect& frame) {
+    placedFrame_ = frame;
+    placedGeometry_ = ToolkitSpace::geometry(frame);
+    placedTime_ = ui_.scheduler.now();
+    setFixedSize(placedGeometry_.size());
+    setGeometry(placedGeometry_);
+}
+
+Size Panel::fittingSize() {
+    // Qt shows new children and passes their sizes upwards only on return to the event loop.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        const bool awaitsShowing = child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (awaitsShowing && !child->isWindow()) child->show();
+        child->updateGeometry();
+    }
+    for (QLayout* nested : findChildren<QLayout*>()) nested->invalidate();
+    ensurePolished();
+    const QSize hint = sizeHint();
+    const int height = hasHeightForWidth() ? heightForWidth(hint.width()) : hint.height();
+    return {static_cast<double>(hint.width()), static_cast<double>(height)};
+}
+
+void Panel::centerOnMouseScreen(Size size) {
+    const auto screen = ScreenService(ui_.screens).screenWithMouse();
+    const Rect area = screen ? screen->visibleFrame : Rect{};
+    Point origin{area.midX() - size.width / 2, area.midY() - size.height / 2};
+    // On a screen that is too small, the header stays within reach.
+    if (screen) origin.y = std::max(origin.y, area.minY());
+    setFrame(Rect::from(origin, size));
+}
+
+// We follow the mouse ourselves: a window manager would take the keyboard away for the drag, and swallow the
+// second click of a double-click.
+void Panel::beginDrag(const QMouseEvent& press) {
+    grip_ = press.globalPosition().toPoint() - geometry().topLeft();
+}
+
+bool Panel::followDrag(const QMouseEvent& event) {
+    if (!grip_) return false;
+    if (!event.buttons().testFlag(Qt::LeftButton)) {
+        grip_.reset();
+    } else if (const QPoint corner = event.globalPosition().toPoint() - *grip_;
+               corner != geometry().topLeft()) {
+        move(corner);
+        moved.emit();
+    }
+    return true;
+}
+
+bool Panel::isKey() const {
+    return isVisible() && (isActiveWindow() || (hadKey_ && QApplication::activePopupWidget()));
+}
+
+bool Panel::isEditingText() const {
+    return qobject_cast<QLineEdit*>(focusWidget()) && focusWidget()->isVisible();
+}
+
+void Panel::checkKeyStatus() {
+    if (!hadKey_ || QApplication::activeWindow() == this) return;
+    if (QApplication::activePopupWidget()) {
+        // The keyboard comes back a moment after the menu has closed, unless the user went elsewhere.
+        QTimer::singleShot(keyRecheckMilliseconds, this, [this] { checkKeyStatus(); });
+        return;
+    }
+    hadKey_ = false;
+    resignedKey.emit();
+}
+
+bool Panel::canBlend() const {
+    return !isRetired_ && ui_.ownWindows.hasCompositor();
+}
+
+void Panel::setOpaqueShape(const QRegion& shape) {
+    opaqueShape_ = shape;
+    updateShape();
+}
+
+void Panel::updateShape() {
+    QRegion shape(rect());
+    if (!canBlend())
+        shape = options_.cornerRadius ? roundedRegion(rect(), *options_.cornerRadius)
+                                      : opaqueShape_.value_or(shape);
+    // Nothing that the window manager stacks can lie above a status panel, so that one makes way instead.
+    if (options_.level == PanelLevel::status)
+        for (const Panel* other : shownPanels())
+            if (other->options_.level == PanelLevel::popUp) {
+                constexpr double cardRadius = 14;
+                shape -= roundedRegion(other->geometry().translated(-geometry().topLeft()),
+                                       other->options_.cornerRadius.value_or(cardRadius));
+            }
+
+    // To Qt an empty mask means the whole window.
+    if (shape == QRegion(rect()))
+        clearMask();
+    else
+        setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
+}
+
+void Panel::updateStatusShapes() {
+    for (Panel* panel : shownPanels())
+        if (panel->options_.level == PanelLevel::status) panel->updateShape();
+}
+
+bool Panel::event(QEvent* event) {
+    const bool result = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+        if (options_.level != PanelLevel::status) qApp->installEventFilter(this);
+        hadKey_ = QApplication::activeWindow() == this;
+        updateStatusShapes();
+        break;
+    case QEvent::Hide:
+        qApp->removeEventFilter(this);
+        hadKey_ = false;
+        grip_.reset();
+        updateStatusShapes();
+        break;
+    case QEvent::Resize:
+        updateShape();
+        updateStatusShapes();
+        break;
+    case QEvent::Move:
+        updateStatusShapes();
+        if (event->spontaneous() && isVisible() && geometry() != placedGeometry_ &&
+            ui_.scheduler.now() - placedTime_ > placementTime)
+            moved.emit();
+        break;
+    case QEvent::ActivationChange:
+        if (isVisible() && QApplication::activeWindow() == this) hadKey_ = true;
+        checkKeyStatus();
+        break;
+    case QEvent::Close:
+        if (!isRetired_) cancelled.emit();
+        break;
+    default: break;
+    }
+    return result;
+}
+
+bool Panel::eventFilter(QObject* receiver, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget->window() != this) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return offerKey(*widget, *static_cast<QKeyEvent*>(event));
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: return followDrag(*static_cast<QMouseEvent*>(event));
+    default: return false;
+    }
+}
+
+bool Panel::offerKey(QWidget& receiver, const QKeyEvent& event) {
+    // A key that nobody wants comes by again for each parent; only its first stop counts.
+    if (&receiver != (focusWidget() ? focusWidget() : this)) return false;
+    // A copy, as the handler may replace itself.
+    const auto handler = event.type() == QEvent::KeyPress ? keyHandler : keyReleaseHandler;
+    return handler && handler(event);
+}
+
+void Panel::keyPressEvent(QKeyEvent* event) {
+    if (isRetired_) return;
+    if (event->key() == Qt::Key_Escape) return cancelled.emit();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        for (QPushButton* button : findChildren<QPushButton*>())
+            if (button->isDefault() && button->isVisible()) return button->click();
+    QWidget::keyPressEvent(event);
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    if (!options_.cornerRadius) return;
+    QPainter painter(this);
+    // The smoothed edge of a corner must not fade into black.
+    if (!canBlend()) painter.fillRect(rect(), Color::windowBackground.resolved());
+    PanelBackgroundView::paint(painter, rect(), *options_.cornerRadius, canBlend());
+}
+
+} // namespace kestrun

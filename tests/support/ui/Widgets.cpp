@@ -1,0 +1,87 @@
+#include "support/ui/Widgets.h"
+
+#include "core/text/Concat.h"
+#include "ui/kit/Conversions.h"
+#include "ui/kit/labels/Label.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextDocumentFragment>
+#include <QtCore/qtestsupport_core.h>
+
+#include <stdexcept>
+
+namespace kestrun::Widgets {
+
+namespace {
+
+std::string textOf(const QWidget* widget) {
+    if (const auto* label = dynamic_cast<const Label*>(widget)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return fromQt(button->text().replace("&&", "&"));
+    if (const auto* picker = qobject_cast<const QComboBox*>(widget)) return fromQt(picker->currentText());
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget)) return fromQt(field->text());
+    return {};
+}
+
+QWidget* find(const QWidget* root, std::string_view wanted, std::string (*read)(const QWidget*)) {
+    if (!root) throw std::runtime_error(concat("No window to look for \"", wanted, "\" in"));
+    std::string seen;
+    for (QWidget* widget : all(root)) {
+        const std::string text = read(widget);
+        if (text == wanted) return widget;
+        if (!text.empty()) seen += concat("\n  ", text);
+    }
+    throw std::runtime_error(concat("No \"", wanted, "\" among:", seen));
+}
+
+} // namespace
+
+void settle() {
+    // Each round may queue more: a layout passes a new size up by one level at a time.
+    for (int round = 0; round < 8; ++round) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+bool waitUntil(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, 20'000);
+}
+
+QWidget* window(std::string_view role) {
+    settle();
+    for (QWidget* candidate : QApplication::topLevelWidgets())
+        if (candidate->isVisible() && candidate->objectName() == toQt(role)) return candidate;
+    return nullptr;
+}
+
+QMenu* openMenu() {
+    settle();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+std::vector<std::string> texts(const QWidget* root) {
+    std::vector<std::string> found;
+    for (const QWidget* widget : all(root))
+        if (auto text = textOf(widget); !text.empty()) found.push_back(std::move(text));
+    return found;
+}
+
+QWidget* withText(const QWidget* root, std::string_view text) {
+    return find(root, text, textOf);
+}
+
+QWidget* withHelp(const QWidget* root, std::string_view toolTip) {
+    return find(root, toolTip, help);
+}
+
+std::string help(const QWidget* widget) {
+    if (widget->toolTip().isEmpty()) return {};
+    return fromQt(QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText());
+}
+
+} // namespace kestrun::Widgets

@@ -1,0 +1,161 @@
+#include "ui/kit/windows/Panel.h"
+
+#include "support/ui/UITest.h"
+#include "ui/kit/controls/Button.h"
+#include "ui/kit/controls/Menus.h"
+#include "ui/kit/labels/Label.h"
+#include "ui/kit/layout/Stack.h"
+#include "ui/kit/windows/PanelDragHandle.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace kestrun {
+namespace {
+
+struct Panels : UITest {
+    PanelPtr<> open(Panel::Options options, Rect frame = {100, 100, 300, 200}) {
+        auto opened = makePanel(ui, std::move(options));
+        opened->setLayout(Stack::column(0));
+        opened->setFrame(frame);
+        opened->present();
+        Widgets::settle();
+        return opened;
+    }
+
+    template <typename T>
+    T* add(T* widget) {
+        panel->layout()->addWidget(widget);
+        Widgets::settle();
+        return widget;
+    }
+
+    int opacityAtCenter() const { return panel->grab().toImage().pixelColor(150, 100).alpha(); }
+
+    PanelPtr<> panel = open({"sample", PanelLevel::floating, 16});
+};
+
+TEST_F(Panels, TakeTheKeyboardWithoutActivatingTheProgram) {
+    const auto handle = panel->winId();
+    EXPECT_EQ(desktop.ownWindows.roles[handle], "sample");
+    EXPECT_TRUE(desktop.ownWindows.onAllDesktops.contains(handle));
+    EXPECT_TRUE(desktop.ownWindows.isNonActivating(handle));
+    EXPECT_TRUE(panel->isKey());
+
+    const auto guide = open({"guide", PanelLevel::normal, 16});
+    EXPECT_FALSE(desktop.ownWindows.isNonActivating(guide->winId()));
+}
+
+TEST_F(Panels, ResignKeyOnlyWhenTheKeyboardGoesElsewhere) {
+    int resignations = 0;
+    const auto watch = panel->resignedKey.connect([&] { ++resignations; });
+    Menus::popUp(*panel, {10, 10}, [](QMenu& menu) { Menus::add(menu, "Item", [] {}); });
+    ASSERT_NE(Widgets::openMenu(), nullptr);
+    EXPECT_TRUE(panel->isKey());
+    Widgets::openMenu()->close();
+    panel->hide();
+    panel->present();
+    Widgets::settle();
+    EXPECT_EQ(resignations, 0);
+
+    User::focusElsewhere();
+    EXPECT_EQ(resignations, 1);
+    EXPECT_FALSE(panel->isKey());
+}
+
+TEST_F(Panels, OfferEachKeyOnceBeforeTheFocusedControl) {
+    auto* field = add(new QLineEdit);
+    EXPECT_FALSE(panel->isEditingText());
+    User::click(field);
+    EXPECT_TRUE(panel->isEditingText());
+
+    std::vector<int> offered;
+    panel->keyHandler = [&](const QKeyEvent& event) {
+        return offered.emplace_back(event.key()) == Qt::Key_B;
+    };
+    int cancellations = 0;
+    const auto watch = panel->cancelled.connect([&] { ++cancellations; });
+    User::type(field, "ab");
+    User::key(field, Qt::Key_Escape);
+    EXPECT_EQ(offered, (std::vector<int>{Qt::Key_A, Qt::Key_B, Qt::Key_Escape}));
+    EXPECT_EQ(field->text(), "a");
+    EXPECT_EQ(cancellations, 1);
+}
+
+TEST_F(Panels, CanBeDroppedByTheirOwnButton) {
+    const QPointer<QWidget> window(panel.get());
+    User::click(add(new Button("Close", [&] {
+        panel.reset();
+        EXPECT_FALSE(window->isVisible());
+    })));
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(Panels, MoveByTheirHandleAndReportOnlyTheUsersMoves) {
+    int moves = 0;
+    int doubleClicks = 0;
+    const auto watch = panel->moved.connect([&] { ++moves; });
+    auto* title = new Label("Title");
+    add(new PanelDragHandle(Stack::row(0, {title}), [&] { ++doubleClicks; }));
+
+    panel->setFrame({50.5, 60, 300, 200});
+    User::doubleClick(title);
+    EXPECT_EQ(panel->frame(), (Rect{50.5, 60, 300, 200}));
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(moves, 0);
+
+    panel->setFrame({50, 60, 300, 200});
+    User::drag(title, {5, 5}, {45, 25});
+    User::moveTo(title);
+    EXPECT_EQ(panel->frame(), (Rect{90, 80, 300, 200}));
+    EXPECT_GT(moves, 0);
+}
+
+TEST_F(Panels, KnowTheirFittingSizeStraightAfterARebuild) {
+    auto* rows = Stack::column(0);
+    add(Stack::widget(Stack::column(0, {Stack::widget(rows)})));
+    for (const int count : {3, 1}) {
+        Stack::clear(rows);
+        for (int row = 0; row < count; ++row) rows->addWidget(new Button("Row", {}));
+        EXPECT_EQ(panel->fittingSize().height, 28 * count);
+    }
+}
+
+TEST_F(Panels, FollowTheAppearanceAndAreSolidAndShapedWithoutACompositor) {
+    settings.setPanelBackground(PanelBackground::translucent);
+    settings.setPanelTranslucency(0);
+    const int least = opacityAtCenter();
+    settings.setPanelTranslucency(1);
+    EXPECT_LT(opacityAtCenter(), least - 20);
+    EXPECT_TRUE(panel->mask().isEmpty());
+
+    desktop.ownWindows.setCompositor(false);
+    EXPECT_EQ(opacityAtCenter(), 255);
+    EXPECT_TRUE(panel->mask().contains(QPoint(0, 100)));
+    for (const QPoint corner : {QPoint(2, 2), {297, 2}, {2, 197}, {297, 197}})
+        EXPECT_FALSE(panel->mask().contains(corner));
+}
+
+TEST_F(Panels, AnOverlayShowsOnlyItsShapeWithoutACompositor) {
+    const auto overlay = open({"overlay", PanelLevel::status}, {0, 0, 800, 600});
+    overlay->setOpaqueShape({});
+    EXPECT_TRUE(overlay->mask().isEmpty()) << "no mask while it can blend";
+    desktop.ownWindows.setCompositor(false);
+    EXPECT_FALSE(overlay->mask().isEmpty());
+    EXPECT_FALSE(overlay->mask().intersects(overlay->rect()));
+    overlay->setOpaqueShape(QRect(10, 10, 20, 20));
+    EXPECT_EQ(overlay->mask(), QRegion(10, 10, 20, 20));
+}
+
+TEST_F(Panels, AnOverlayMakesWayForAPopUp) {
+    const auto overlay = open({"overlay", PanelLevel::status}, {0, 25, 800, 600});
+    auto palette = open({"palette", PanelLevel::popUp, 14});
+    EXPECT_FALSE(overlay->mask().contains(QPoint(200, 80)));
+    EXPECT_TRUE(overlay->mask().contains(QPoint(200, 70)));
+    palette.reset();
+    EXPECT_TRUE(overlay->mask().isEmpty());
+}
+
+} // namespace
+} // namespace kestrun

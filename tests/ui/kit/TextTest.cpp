@@ -1,0 +1,74 @@
+#include "core/shortcuts/KeyCode.h"
+#include "support/ui/UITest.h"
+#include "ui/kit/PlainText.h"
+#include "ui/kit/input/KeyEvents.h"
+#include "ui/kit/labels/Label.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace kestrun {
+namespace {
+
+using Text = UITest;
+
+TEST_F(Text, JapaneseSentencesGetALineEach) {
+    for (const auto& [text, broken] : {std::pair{"一。二。", "一。\n二。"},
+                                       {"「一。」（二。）(三。)四。\n五", "「一。」（二。）(三。)四。\n五"},
+                                       {"One. Two.", "One. Two."}})
+        EXPECT_EQ(brokenAtSentences(text), broken);
+}
+
+TEST_F(Text, NamesAreNeverMarkupOrMnemonics) {
+    EXPECT_EQ(PlainText::title("R&D\tnotes\n2"), "R&&D notes 2");
+    QWidget widget;
+    for (const char* text : {"<b>bold</b> &amp; <img src='x'>", "two\nlines  %1", ""}) {
+        setHelp(&widget, text);
+        EXPECT_EQ(Widgets::help(&widget), text);
+    }
+}
+
+TEST_F(Text, ALabelAtItsNaturalWidthNeedsOneLine) {
+    for (const char* text : {"Fit your windows neatly, just off", "ウインドウを、ぴったり並べる Kestrun"}) {
+        const Label label(text, TextStyle::body, Color::primary, Label::Overflow::wrap);
+        const QSize natural = label.sizeHint();
+        EXPECT_EQ(label.heightForWidth(natural.width()), natural.height());
+        EXPECT_EQ(label.heightForWidth(natural.width() - 20), 2 * natural.height());
+    }
+}
+
+TEST_F(Text, TheEditingKeysWorkWithCtrlAndWithSuper) {
+    for (const auto modifier : {Qt::ControlModifier, Qt::MetaModifier}) {
+        QLineEdit field("ab");
+        for (const auto key : {Qt::Key_A, Qt::Key_X, Qt::Key_V, Qt::Key_V}) User::key(&field, key, modifier);
+        EXPECT_EQ(field.text(), "abab");
+        User::key(&field, Qt::Key_Z, modifier);
+        EXPECT_NE(field.text(), "abab");
+        User::key(&field, Qt::Key_Z, modifier | Qt::ShiftModifier);
+        EXPECT_EQ(field.text(), "abab");
+    }
+}
+
+TEST_F(Text, AFieldsMenuIsInTheProgramsLanguage) {
+    const ScopedLanguage japanese(AppLanguage::japanese);
+    QLineEdit field("name");
+    User::choose(User::openContextMenu(&field), "すべてを選択");
+    EXPECT_EQ(field.selectedText(), "name");
+}
+
+TEST_F(Text, AKeyEventGivesItsPositionAndTheFourModifiers) {
+    const auto scanCode = FakeKeyboardLayout::scanCode(KeyCode::q);
+    const QKeyEvent azerty(QEvent::KeyPress, Qt::Key_A, Qt::MetaModifier | Qt::KeypadModifier, scanCode, 0,
+                           0);
+    EXPECT_EQ(KeyEvents::combo(azerty, desktop.keyboardLayout),
+              (KeyCombo{.keyCode = KeyCode::q, .command = true}));
+
+    const QKeyEvent controlDown(QEvent::KeyPress, Qt::Key_Control, Qt::AltModifier);
+    EXPECT_EQ(KeyEvents::modifiers(controlDown), (Modifiers{.control = true, .option = true}));
+    const QKeyEvent superUp(QEvent::KeyRelease, Qt::Key_Super_L, Qt::MetaModifier);
+    EXPECT_EQ(KeyEvents::modifiers(superUp), Modifiers{});
+}
+
+} // namespace
+} // namespace kestrun
