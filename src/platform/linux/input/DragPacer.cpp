@@ -10,19 +10,16 @@ constexpr double frameDuration = 1.0 / 60;
 DragPacer::DragPacer(Scheduler& scheduler, std::function<Point()> locatePointer,
                      std::function<void()> onDragged)
     : scheduler_(scheduler), locatePointer_(std::move(locatePointer)), onDragged_(std::move(onDragged)),
-      reported_(locatePointer_()) {}
-
-void DragPacer::pointerMoved() {
-    hasMotion_ = true;
-    if (!frame_) startFrame();
+      reported_(locatePointer_()) {
+    awaitFrame();
 }
 
-void DragPacer::startFrame() {
-    if (!hasMotion_ && !owesTrailingReport_) return frame_.reset();
-    hasMotion_ = false;
-    frame_ = scheduler_.after(frameDuration, [this] { startFrame(); });
+void DragPacer::awaitFrame() {
+    frame_ = scheduler_.after(frameDuration, [this] { look(); });
+}
 
-    // A resting hand makes the mouse report fractions of a pixel, which move nothing.
+void DragPacer::look() {
+    awaitFrame();
     const Point pointer = locatePointer_();
     const bool hasAdvanced = pointer != std::exchange(reported_, pointer);
     const bool wasOwed = std::exchange(owesTrailingReport_, hasAdvanced);

@@ -39,10 +39,10 @@ std::optional<RawInput::Event> RawInput::decode(const xcb_generic_event_t& event
     if (eventType(event) != XCB_GE_GENERIC) return std::nullopt;
     const auto& generic = eventAs<xcb_ge_generic_event_t>(event);
     if (generic.extension != opcode_) return std::nullopt;
-    if (generic.event_type < XCB_INPUT_RAW_KEY_PRESS || generic.event_type > XCB_INPUT_RAW_MOTION)
+    if (generic.event_type < XCB_INPUT_RAW_KEY_PRESS || generic.event_type > XCB_INPUT_RAW_BUTTON_RELEASE)
         return std::nullopt;
 
-    // All five kinds are laid out alike.
+    // All four kinds are laid out alike.
     const auto& raw = eventAs<xcb_input_raw_key_press_event_t>(event);
     return Event{raw.event_type, raw.detail, raw.sourceid, raw.time};
 }

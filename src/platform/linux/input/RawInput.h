@@ -29,7 +29,7 @@ public:
     /// Replaces the selection with these `XCB_INPUT_XI_EVENT_MASK_RAW_*` bits.
     void select(std::uint32_t eventMask);
 
-    /// None for an event that is not a raw one.
+    /// None for an event that is not a raw key or button event.
     std::optional<Event> decode(const xcb_generic_event_t& event) const;
 
     /// What applications see of a button event: the number after the device's and the pointer's mappings.

@@ -41,31 +41,21 @@ X11InputMonitor::X11InputMonitor(X11KeyboardLayout& layout, Scheduler& scheduler
 Subscription X11InputMonitor::monitor(std::vector<Type> types, Handler handler) {
     if (!rawInput_.isAvailable()) return {};
 
-    const bool isFirst = listeners_.empty();
+    if (listeners_.empty()) startListening();
     auto connection = std::make_shared<Subscription>(
-        listeners_.connect([types, handler = std::move(handler)](const InputEvent& event) {
+        listeners_.connect([types = std::move(types), handler = std::move(handler)](const InputEvent& event) {
             if (std::ranges::find(types, event.type) != types.end()) handler(event);
         }));
-    wantedTypes_.insert(types.begin(), types.end());
-    selectEvents();
-    if (isFirst) readHeldModifiers();
-
-    return Subscription([this, types = std::move(types), connection = std::move(connection)] {
+    return Subscription([this, connection = std::move(connection)] {
         connection->reset();
-        for (const auto type : types) wantedTypes_.erase(wantedTypes_.find(type));
-        if (listeners_.empty()) press_.reset();
-        selectEvents();
+        if (listeners_.empty()) stopListening();
     });
 }
 
-void X11InputMonitor::selectEvents() {
-    std::uint32_t mask = listeners_.empty() ? 0 : keysAndButtons;
-    if (press_ && wantedTypes_.contains(Type::leftMouseDragged)) mask |= XCB_INPUT_XI_EVENT_MASK_RAW_MOTION;
-    rawInput_.select(mask);
-}
+void X11InputMonitor::startListening() {
+    rawInput_.select(keysAndButtons);
 
-void X11InputMonitor::readHeldModifiers() {
-    heldModifiers_.clear();
+    // Modifiers may be down already.
     const auto state = owned(xcb_query_keymap_reply(x11_.xcb(), xcb_query_keymap(x11_.xcb()), nullptr));
     if (!state) return;
     for (std::uint32_t scanCode = 0; scanCode < 8 * sizeof state->keys; ++scanCode) {
@@ -73,6 +63,12 @@ void X11InputMonitor::readHeldModifiers() {
         if (const auto code = isDown ? modifierCode(scanCode) : std::nullopt)
             heldModifiers_[scanCode] = *code;
     }
+}
+
+void X11InputMonitor::stopListening() {
+    rawInput_.select(0);
+    heldModifiers_.clear();
+    drag_.reset();
 }
 
 std::optional<std::int64_t> X11InputMonitor::modifierCode(std::uint32_t scanCode) {
@@ -97,8 +93,6 @@ void X11InputMonitor::handle(const RawInput::Event& event) {
     case XCB_INPUT_RAW_KEY_RELEASE: return keyReleased(event.detail);
     case XCB_INPUT_RAW_BUTTON_PRESS: return buttonPressed(event);
     case XCB_INPUT_RAW_BUTTON_RELEASE: return buttonReleased(event.detail);
-    default:
-        if (press_) press_->pacer.pointerMoved();
     }
 }
 
@@ -117,22 +111,18 @@ void X11InputMonitor::keyReleased(std::uint32_t scanCode) {
 void X11InputMonitor::buttonPressed(const RawInput::Event& event) {
     const Type type = pressType(rawInput_.logicalButton(event));
     if (type == Type::leftMouseDown) {
-        press_ =
-            std::make_unique<Press>(event.detail, DragPacer(
-                                                      scheduler_, [this] { return pointerLocation(); },
-                                                      [this] { deliver({.type = Type::leftMouseDragged}); }));
-        selectEvents();
-        // Motion is reported from now on, not only once the listeners have dealt with the press.
-        xcb_flush(x11_.xcb());
+        dragButton_ = event.detail;
+        drag_.emplace(
+            scheduler_, [this] { return pointerLocation(); },
+            [this] { deliver({.type = Type::leftMouseDragged}); });
     }
     deliver({.type = type});
 }
 
 void X11InputMonitor::buttonReleased(std::uint32_t button) {
-    if (!press_ || press_->button != button) return;
-    const bool isBehind = press_->pacer.isBehind();
-    press_.reset();
-    selectEvents();
+    if (!drag_ || button != dragButton_) return;
+    const bool isBehind = drag_->isBehind();
+    drag_.reset();
     // A drop belongs where the button came up, not where the pointer was a frame ago.
     if (isBehind) deliver({.type = Type::leftMouseDragged});
     deliver({.type = Type::leftMouseUp});

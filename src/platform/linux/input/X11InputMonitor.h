@@ -6,14 +6,13 @@
 #include "platform/linux/x11/X11Connection.h"
 
 #include <map>
-#include <set>
 
 namespace kestrun {
 
 class X11KeyboardLayout;
 
-/// Overhears input through raw events, and asks for no more of them than its listeners need: none without a
-/// listener, and motion only while the left button is down. Subscriptions must not outlive this object.
+/// Overhears keys and buttons through raw events, while there are listeners. The pointer is followed only
+/// while the left button is down. Subscriptions must not outlive this object.
 class X11InputMonitor final : public InputMonitor {
 public:
     X11InputMonitor(X11KeyboardLayout& layout, Scheduler& scheduler);
@@ -21,15 +20,8 @@ public:
     Subscription monitor(std::vector<InputEvent::Type> types, Handler handler) override;
 
 private:
-    /// The left button, from its press to its release.
-    struct Press {
-        /// Its number before any mapping.
-        std::uint32_t button;
-        DragPacer pacer;
-    };
-
-    void selectEvents();
-    void readHeldModifiers();
+    void startListening();
+    void stopListening();
     std::optional<std::int64_t> modifierCode(std::uint32_t scanCode);
     Point pointerLocation() const;
 
@@ -49,11 +41,12 @@ private:
     RawInput rawInput_{x11_};
 
     Signal<const InputEvent&> listeners_;
-    /// Each type as often as it has listeners.
-    std::multiset<InputEvent::Type> wantedTypes_;
     /// From scan code to the key code that the key had when it went down.
     std::map<std::uint32_t, std::int64_t> heldModifiers_;
-    std::unique_ptr<Press> press_;
+    /// Present from the left button's press to its release.
+    std::optional<DragPacer> drag_;
+    /// The number that the button had, before any mapping, when it went down.
+    std::uint32_t dragButton_ = 0;
     /// The server's time of the last event, counted on where its 32 bits wrap.
     std::int64_t milliseconds_ = 0;
     Subscription events_;

@@ -16,12 +16,12 @@ namespace {
 constexpr std::string_view entrySuffix = ".desktop";
 
 /// What a window's names are compared with.
-enum class Clue { id, windowClass, lastWordOfID, program };
+enum class Clue { id, exactWindowClass, windowClass, lastWordOfID, program };
 
 struct Entry {
     InstalledApplication application;
     bool isListed = false;
-    /// In lower case, since programs and their entries seldom agree on capitals.
+    /// All but the exact one in lower case, since programs and their entries seldom agree on capitals.
     std::map<Clue, std::string> clues;
 };
 
@@ -57,6 +57,7 @@ Entry readEntry(GAppInfo* info) {
     return {.application = {id, text(g_app_info_get_name(info)), text(iconName.get())},
             .isListed = g_app_info_should_show(info) != 0,
             .clues = {{Clue::id, lowercased(id)},
+                      {Clue::exactWindowClass, text(windowClass)},
                       {Clue::windowClass, lowercased(text(windowClass))},
                       {Clue::lastWordOfID, lowercased(afterLast('.', id))},
                       {Clue::program, lowercased(programOf(info))}}};
@@ -119,18 +120,24 @@ std::optional<std::string> DesktopEntries::launch(std::string_view bundleID) {
 }
 
 std::optional<InstalledApplication> DesktopEntries::owning(const WindowIdentity& window) {
+    const std::string instanceName = lowercased(window.instanceName);
+    const std::string className = lowercased(window.className);
     // The instance comes before the class: a browser's web applications differ only in it.
-    const std::pair<Clue, const std::string&> attempts[] = {
-        {Clue::id, window.applicationID},      {Clue::windowClass, window.instanceName},
-        {Clue::windowClass, window.className}, {Clue::id, window.instanceName},
-        {Clue::id, window.className},          {Clue::program, window.className},
-        {Clue::program, window.instanceName},  {Clue::lastWordOfID, window.className},
+    const std::pair<Clue, std::string> attempts[] = {
+        {Clue::id, lowercased(window.applicationID)},
+        {Clue::exactWindowClass, window.instanceName},
+        {Clue::exactWindowClass, window.className},
+        {Clue::windowClass, className},
+        {Clue::id, instanceName},
+        {Clue::id, className},
+        {Clue::program, className},
+        {Clue::program, instanceName},
+        {Clue::lastWordOfID, className},
     };
     for (const auto& [clue, name] : attempts) {
         if (name.empty()) continue;
-        const std::string wanted = lowercased(name);
         for (const auto& entry : index().entries)
-            if (entry.clues.at(clue) == wanted) return entry.application;
+            if (entry.clues.at(clue) == name) return entry.application;
     }
     return std::nullopt;
 }

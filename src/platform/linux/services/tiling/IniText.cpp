@@ -1,6 +1,7 @@
 #include "platform/linux/services/tiling/IniText.h"
 
 #include "core/text/Concat.h"
+#include "core/text/Pieces.h"
 
 namespace kestrun::IniText {
 namespace {
@@ -24,9 +25,8 @@ Match search(std::string_view text, std::string_view group, std::string_view key
     const std::string header = concat('[', group, ']');
     Match match;
     bool isInGroup = false;
-    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
-        end = std::min(text.find('\n', start), text.size());
-        const auto line = trimmed(text.substr(start, end - start));
+    for (const auto untrimmed : split(text, "\n")) {
+        const auto line = trimmed(untrimmed);
         if (line.starts_with('[')) {
             isInGroup = line == header;
             if (isInGroup) match.header = line;
