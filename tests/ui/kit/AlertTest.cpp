@@ -64,6 +64,9 @@ TEST_F(Alerts, BlockTheirOwnerUntilTheyGo) {
     EXPECT_TRUE(answers.empty());
     User::click(button);
     EXPECT_EQ(clicks, 1);
+
+    User::key(ask(), Qt::Key_Return);
+    EXPECT_TRUE(owner->isKey());
 }
 
 TEST_F(Alerts, ThePermissionPromptIsNeverShownTwiceAtOnce) {

@@ -127,7 +127,7 @@ TEST_F(Panels, FollowTheAppearanceAndAreSolidAndShapedWithoutACompositor) {
     settings.setPanelTranslucency(0);
     const int least = opacityAtCenter();
     settings.setPanelTranslucency(1);
-    EXPECT_LT(opacityAtCenter(), least - 20);
+    EXPECT_LT(opacityAtCenter(), least - 15);
     EXPECT_TRUE(panel->mask().isEmpty());
 
     desktop.ownWindows.setCompositor(false);

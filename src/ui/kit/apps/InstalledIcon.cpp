@@ -5,28 +5,47 @@
 #include "ui/kit/look/Symbols.h"
 #include "ui/kit/theme/DrawnIcon.h"
 
-#include <QImageReader>
+#include <QPainter>
 
 namespace kestrun {
 
 namespace {
 
-QIcon genericIcon() {
-    return drawnIcon([](QPainter& painter, const QRectF& square, QIcon::Mode) {
-        const double side = square.width();
-        const QRectF tile = square - (QMarginsF() + std::round(side / 16));
-        Surface{side / 5, Color::white}.paint(painter, tile);
-        Surface{side / 5, Color::black.opacity(0.48)}.paint(painter, tile);
-        Symbols::paint(painter, "app", square, 2 * std::round(side * 0.3), Color::white);
-    });
+void paintGeneric(QPainter& painter, const QRectF& square) {
+    const double side = square.width();
+    const QRectF tile = square - (QMarginsF() + std::round(side / 16));
+    Surface{side / 5, Color::white}.paint(painter, tile);
+    Surface{side / 5, Color::black.opacity(0.48)}.paint(painter, tile);
+    Symbols::paint(painter, "app", square, 2 * std::round(side * 0.3), Color::white);
+}
+
+/// An icon that is missing, or that uses more of SVG than Qt knows, comes out empty.
+bool isBlank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return false;
+    return true;
+}
+
+QIcon named(const QString& name) {
+    if (name.isEmpty()) return {};
+    return name.startsWith('/') ? QIcon(name) : QIcon::fromTheme(name);
 }
 
 } // namespace
 
+// Every icon fills the same square, whatever sizes and proportions it comes in.
 QIcon installedIcon(const InstalledApplication& application) {
-    const QString name = toQt(application.icon);
-    if (name.startsWith('/')) return QImageReader(name).canRead() ? QIcon(name) : genericIcon();
-    return !name.isEmpty() && QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : genericIcon();
+    return drawnIcon(
+        [source = named(toQt(application.icon))](QPainter& painter, const QRectF& square, QIcon::Mode) {
+            const QImage image =
+                source.pixmap(square.size().toSize(), painter.device()->devicePixelRatio()).toImage();
+            if (isBlank(image)) return paintGeneric(painter, square);
+            QRectF target({}, QSizeF(image.size()).scaled(square.size(), Qt::KeepAspectRatio));
+            target.moveCenter(square.center());
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, image);
+        });
 }
 
 } // namespace kestrun

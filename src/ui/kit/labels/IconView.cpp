@@ -14,9 +14,7 @@ void IconView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     ControlLook::dimIfDisabled(painter, isEnabled());
     painter.setOpacity(painter.opacity() * opacity_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // An icon that comes in small sizes only is scaled up, where `QIcon::paint` would leave it small.
-    painter.drawPixmap(rect(), icon_.pixmap(size(), devicePixelRatio()));
+    icon_.paint(&painter, rect());
 }
 
 } // namespace kestrun

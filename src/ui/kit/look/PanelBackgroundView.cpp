@@ -11,7 +11,7 @@ namespace {
 
 /// Few compositors blur, so the material under the tint must hide most of what lies behind, or the text of
 /// other windows would mingle with ours.
-constexpr double materialOpacity = 0.86;
+constexpr double materialOpacity = 0.91;
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "ui/kit/windows/Dialog.h"
 
+#include "platform/OwnWindows.h"
 #include "ui/kit/Conversions.h"
 
 #include <QMouseEvent>
-#include <QPointer>
 #include <QWindow>
 
 namespace kestrun {
@@ -19,6 +19,7 @@ Subscription Dialog::run(PanelPtr<Dialog> dialog, QWidget* owner) {
     dialog->centerOnMouseScreen(dialog->fittingSize());
     // Never modal to the whole program: a hot key could then open a panel that no key or click would close.
     if (owner) {
+        dialog->owner_ = owner->window();
         dialog->setWindowModality(Qt::WindowModal);
         dialog->create();
         dialog->windowHandle()->setTransientParent(owner->window()->windowHandle());
@@ -32,6 +33,7 @@ Subscription Dialog::run(PanelPtr<Dialog> dialog, QWidget* owner) {
 void Dialog::finish(const std::function<void()>& report) {
     if (!isVisible()) return;
     Deleter()(this);
+    if (owner_ && owner_->isVisible()) ui().ownWindows.focus(owner_->winId());
     report();
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui/kit/windows/Panel.h"
 
+#include <QPointer>
+
 namespace kestrun {
 
 /// A panel that asks for one answer and then goes away.
@@ -26,6 +28,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QPointer<QWidget> owner_;
     Subscription cancellations_;
 };
 

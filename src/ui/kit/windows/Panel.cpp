@@ -47,6 +47,12 @@ std::vector<Panel*> shownPanels() {
     return panels;
 }
 
+/// A window that is shown again before the keyboard has left it is never told that it has the keyboard.
+void resumeActivation(QWidget& window) {
+    if (QApplication::focusWindow() != window.windowHandle()) return;
+    QT_IGNORE_DEPRECATIONS(QApplication::setActiveWindow(&window);)
+}
+
 void deletePending() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -94,6 +100,7 @@ void Panel::present() {
     raise();
     if (!windowFlags().testFlag(Qt::BypassWindowManagerHint)) ui_.ownWindows.joinAllDesktops(winId());
     if (options_.level != PanelLevel::status) ui_.ownWindows.focus(winId());
+    resumeActivation(*this);
 }
 
 /// Qt makes a new native window after one was closed from outside.
@@ -217,7 +224,6 @@ bool Panel::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
         if (options_.level != PanelLevel::status) qApp->installEventFilter(this);
-        hadKey_ = QApplication::activeWindow() == this;
         updateStatusShapes();
         break;
     case QEvent::Hide:
@@ -238,7 +244,8 @@ bool Panel::event(QEvent* event) {
         break;
     case QEvent::ActivationChange:
         if (isVisible() && QApplication::activeWindow() == this) hadKey_ = true;
-        checkKeyStatus();
+        // Later, because hiding a panel deactivates it before it counts as hidden.
+        QTimer::singleShot(0, this, [this] { checkKeyStatus(); });
         break;
     case QEvent::Close:
         if (!isRetired_) cancelled.emit();
