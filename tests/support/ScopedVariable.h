@@ -6,12 +6,12 @@
 
 namespace kestrun {
 
-/// Gives an environment variable a value for the length of a test.
+/// Gives an environment variable a value for the length of a test; a null value removes it.
 class ScopedVariable {
 public:
     ScopedVariable(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) previous_ = old;
-        setenv(name, value, 1);
+        value ? setenv(name, value, 1) : unsetenv(name);
     }
     ScopedVariable(const ScopedVariable&) = delete;
     ScopedVariable& operator=(const ScopedVariable&) = delete;

@@ -5,7 +5,16 @@
 namespace kestrun {
 namespace {
 
-constexpr std::chrono::milliseconds shadowTimeout{500};
+/// For what a window goes on doing after the window manager has answered.
+constexpr std::chrono::milliseconds aftermathTimeout{1000};
+
+/// Whether the decoration has its full size, which it doesn't while it is animated.
+bool isAtRest(X11Connection& x11, const ClientWindow& client) {
+    const auto outer =
+        owned(xcb_get_geometry_reply(x11.xcb(), xcb_get_geometry(x11.xcb(), client.topLevel), nullptr));
+    return !outer || client.isShaded ||
+           (outer->width >= client.content.width && outer->height >= client.content.height);
+}
 
 } // namespace
 
@@ -22,12 +31,11 @@ void WindowMover::setSize(xcb_window_t window, Size size) {
 }
 
 void WindowMover::setMinimized(xcb_window_t window, bool minimized) {
-    // Activation is the one way back that every window manager honours.
-    if (minimized)
-        windowManager_.minimize(window);
-    else
-        windowManager_.activate(window);
     unconfirmed_.insert(window);
+    if (minimized) return windowManager_.minimize(window);
+    // Activation is the one way back that every window manager honours.
+    windowManager_.activate(window);
+    returning_.push_back(window);
 }
 
 bool WindowMover::settle(xcb_window_t window) {
@@ -37,7 +45,11 @@ bool WindowMover::settle(xcb_window_t window) {
 
 void WindowMover::settleAll() {
     sendChanges();
-    if (windowManager_.catchUp()) unconfirmed_.clear();
+    if (!windowManager_.catchUp()) return;
+    unconfirmed_.clear();
+    // Openbox lets a window fly back from the task bar, and until it lands its position means nothing.
+    await(std::exchange(returning_, {}),
+          [this](const ClientWindow& client) { return isAtRest(x11_, client); });
 }
 
 WindowMover::Change& WindowMover::changeOf(xcb_window_t window) {
@@ -85,20 +97,26 @@ void WindowMover::setFree(const Changes& changes) {
 /// A program that draws its own frame has no shadow while maximised, and takes its time to say it is back.
 void WindowMover::awaitShadows(const std::map<xcb_window_t, Margins>& formerShadows) {
     if (!windowManager_.supports("_GTK_FRAME_EXTENTS")) return;
-    const auto isAwaited = [this](const auto& entry) {
-        const auto* client = clients_.find(entry.first);
-        return client && client->decoration == Margins{} && client->shadow == entry.second;
-    };
-    const auto isShadowChange = [atom = x11_.atom("_GTK_FRAME_EXTENTS")](const xcb_generic_event_t& event) {
-        return eventType(event) == XCB_PROPERTY_NOTIFY &&
-               eventAs<xcb_property_notify_event_t>(event).atom == atom;
-    };
+    std::vector<xcb_window_t> windows;
+    for (const auto& [window, shadow] : formerShadows) windows.push_back(window);
+    await(windows, [&](const ClientWindow& client) {
+        return client.decoration != Margins{} || client.shadow != formerShadows.at(client.id);
+    });
+}
+
+void WindowMover::await(const std::vector<xcb_window_t>& windows,
+                        const std::function<bool(const ClientWindow&)>& isReady) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + shadowTimeout;
-    for (clients_.refresh(); std::ranges::any_of(formerShadows, isAwaited); clients_.refresh())
-        if (!x11_.waitFor(isShadowChange,
-                          std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now())))
-            return;
+    const auto deadline = Clock::now() + aftermathTimeout;
+    const auto isDone = [&](xcb_window_t window) {
+        clients_.refresh();
+        const auto* client = clients_.find(window);
+        return !client || isReady(*client);
+    };
+    const auto anyEvent = [](const xcb_generic_event_t&) { return true; };
+    for (const auto window : windows)
+        while (!isDone(window) && Clock::now() < deadline)
+            x11_.waitFor(anyEvent, std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()));
 }
 
 void WindowMover::place(const ClientWindow& client, const Change& change, const CoordinateSpace& space) {

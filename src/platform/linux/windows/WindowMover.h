@@ -34,6 +34,8 @@ private:
     void sendChanges();
     void setFree(const Changes& changes);
     void awaitShadows(const std::map<xcb_window_t, Margins>& formerShadows);
+    void await(const std::vector<xcb_window_t>& windows,
+               const std::function<bool(const ClientWindow&)>& isReady);
     void place(const ClientWindow& client, const Change& change, const CoordinateSpace& space);
 
     X11Connection& x11_;
@@ -44,6 +46,8 @@ private:
     Changes queued_;
     /// Sent, but not known to have been carried out.
     std::unordered_set<xcb_window_t> unconfirmed_;
+    /// On their way back from being minimised.
+    std::vector<xcb_window_t> returning_;
     Subscription sending_;
 };
 

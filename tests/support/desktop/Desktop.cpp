@@ -1,0 +1,162 @@
+#include "support/desktop/Desktop.h"
+
+#include "core/text/Concat.h"
+
+namespace kestrun {
+namespace {
+
+constexpr std::uint32_t fromPager = 2;
+
+int whole(double value) {
+    return static_cast<int>(value);
+}
+
+std::uint32_t word(double value) {
+    return static_cast<std::uint32_t>(whole(value));
+}
+
+bool contains(const XClient::Numbers& numbers, std::uint32_t number) {
+    return std::ranges::count(numbers, number) > 0;
+}
+
+} // namespace
+
+Desktop::Desktop(Size pixels) : display_(pixels), windowManager_(x_, display_.home()) {}
+
+void Desktop::setMonitors(const std::vector<Monitor>& monitors) {
+    for (const auto& old : std::exchange(monitors_, monitors))
+        ChildProcess::check({"xrandr", "--delmonitor", old.name});
+    for (const auto& [name, frame] : monitors) {
+        const bool isPrimary = name == monitors.front().name;
+        // The sizes after the slashes are millimetres, at 96 dots an inch.
+        const auto geometry =
+            concat(whole(frame.width), "/", whole(frame.width * 25.4 / 96), "x", whole(frame.height), "/",
+                   whole(frame.height * 25.4 / 96), "+", whole(frame.x), "+", whole(frame.y));
+        // Giving one of them the server's only output removes the monitor that covers everything.
+        ChildProcess::check({"xrandr", "--setmonitor", isPrimary ? "*" + name : name, geometry,
+                             isPrimary ? "screen" : "none"});
+    }
+}
+
+void Desktop::screenshot(const std::filesystem::path& png) const {
+    ChildProcess::check({"import", "-silent", "-window", "root", png});
+}
+
+WindowID Desktop::launch(const ChildProcess::Arguments& command) {
+    const auto before = stacking();
+    auto program = std::make_unique<ChildProcess>(command);
+    WindowID window = XCB_NONE;
+    const auto hasWindow = [&] {
+        for (const WindowID candidate : stacking())
+            if (!contains(before, candidate) && x_.isViewable(candidate) &&
+                !x_.text(candidate, "WM_CLASS").starts_with("kestrun"))
+                window = candidate;
+        return window != XCB_NONE || program->exitStatus();
+    };
+    if (!eventually(hasWindow) || window == XCB_NONE)
+        throw std::runtime_error(concat(command.front(), " showed no window: ", program->errors()));
+    programs_[window] = std::move(program);
+    return window;
+}
+
+void Desktop::quit(WindowID window) {
+    programs_.erase(window);
+    waitUntil("the window is gone", [&] { return !contains(stacking(), window); });
+}
+
+Rect Desktop::frame(WindowID window) const {
+    const Rect area = x_.area(window);
+    if (area.isEmpty()) return {};
+    const auto decoration = extents(window, "_NET_FRAME_EXTENTS");
+    const auto shadow = extents(window, "_GTK_FRAME_EXTENTS");
+    const auto outwards = [&](std::size_t side) { return decoration[side] - shadow[side]; };
+    return {area.x - outwards(0), area.y - outwards(2), area.width + outwards(0) + outwards(1),
+            area.height + outwards(2) + outwards(3)};
+}
+
+Point Desktop::titleBar(WindowID window) const {
+    const Rect visible = frame(window);
+    return {std::round(visible.x + visible.width * 0.4), visible.y + 12};
+}
+
+WindowID Desktop::activeWindow() const {
+    const auto active = x_.numbers(x_.root(), "_NET_ACTIVE_WINDOW");
+    return active.empty() ? WindowID{} : active.front();
+}
+
+std::vector<WindowID> Desktop::stacking() const {
+    const auto backToFront = x_.numbers(x_.root(), "_NET_CLIENT_LIST_STACKING");
+    return {backToFront.rbegin(), backToFront.rend()};
+}
+
+bool Desktop::hasState(WindowID window, std::string_view state) const {
+    return contains(x_.numbers(window, "_NET_WM_STATE"), x_.atom(concat("_NET_WM_STATE_", state)));
+}
+
+std::optional<WindowID> Desktop::findByRole(std::string_view role) const {
+    for (const auto& windows : {stacking(), x_.children(x_.root())})
+        for (const WindowID window : windows)
+            if (x_.text(window, "WM_WINDOW_ROLE") == role && x_.isViewable(window)) return window;
+    return std::nullopt;
+}
+
+WindowID Desktop::waitForRole(std::string_view role) const {
+    std::optional<WindowID> window;
+    waitUntil(concat("the ", role, " window shows"), [&] { return (window = findByRole(role)).has_value(); });
+    return *window;
+}
+
+void Desktop::place(WindowID window, const Rect& wanted) {
+    // A window that has only just appeared may not have its margins yet, so the request is repeated.
+    waitUntil("the window has moved", [&] {
+        const Rect now = frame(window);
+        const Rect area = x_.area(window);
+        const auto shadow = extents(window, "_GTK_FRAME_EXTENTS");
+        x_.request(window, "_NET_MOVERESIZE_WINDOW",
+                   {XCB_GRAVITY_NORTH_WEST | 0xf00 | fromPager << 12, word(wanted.x - shadow[0]),
+                    word(wanted.y - shadow[2]), word(wanted.width + area.width - now.width),
+                    word(wanted.height + area.height - now.height)});
+        const bool isExact =
+            eventually([&] { return frame(window) == wanted; }, std::chrono::milliseconds(500));
+        return isExact || frame(window).origin() == wanted.origin();
+    });
+}
+
+void Desktop::activate(WindowID window) {
+    x_.request(window, "_NET_ACTIVE_WINDOW", {fromPager, XCB_CURRENT_TIME});
+    waitUntil("the window is active", [&] { return activeWindow() == window; });
+}
+
+void Desktop::minimize(WindowID window) {
+    constexpr std::uint32_t iconic = 3;
+    x_.request(window, "WM_CHANGE_STATE", {iconic});
+    waitUntil("the window is minimised", [&] { return hasState(window, "HIDDEN"); });
+}
+
+void Desktop::maximize(WindowID window) {
+    x_.request(
+        window, "_NET_WM_STATE",
+        {1, x_.atom("_NET_WM_STATE_MAXIMIZED_VERT"), x_.atom("_NET_WM_STATE_MAXIMIZED_HORZ"), fromPager});
+    waitUntil("the window is maximised",
+              [&] { return hasState(window, "MAXIMIZED_VERT") && hasState(window, "MAXIMIZED_HORZ"); });
+}
+
+void Desktop::addState(WindowID window, std::string_view state) {
+    x_.request(window, "_NET_WM_STATE", {1, x_.atom(concat("_NET_WM_STATE_", state)), XCB_NONE, fromPager});
+    waitUntil(concat("the window is ", state), [&] { return hasState(window, state); });
+}
+
+void Desktop::switchToDesktop(std::uint32_t number) {
+    x_.request(x_.root(), "_NET_CURRENT_DESKTOP", {number, XCB_CURRENT_TIME});
+    waitUntil("the desktop has changed",
+              [&] { return contains(x_.numbers(x_.root(), "_NET_CURRENT_DESKTOP"), number); });
+}
+
+std::array<double, 4> Desktop::extents(WindowID window, std::string_view property) const {
+    std::array<double, 4> sides{};
+    if (const auto numbers = x_.numbers(window, property); numbers.size() == sides.size())
+        std::ranges::copy(numbers, sides.begin());
+    return sides;
+}
+
+} // namespace kestrun

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/geometry/Rect.h"
+#include "support/ScopedVariable.h"
+#include "support/TempDir.h"
+#include "support/desktop/ChildProcess.h"
+
+#include <list>
+
+namespace kestrun {
+
+/// An X server, a message bus and a home folder that nobody else uses. While it lives, the test's environment
+/// points at them, and so does that of every program it starts.
+class PrivateDisplay {
+public:
+    explicit PrivateDisplay(Size pixels);
+
+    /// Its XDG folders are .config, .local/share, .cache and run.
+    const TempDir& home() const { return home_; }
+
+private:
+    void prepareEnvironment();
+
+    TempDir home_;
+    std::list<ScopedVariable> environment_;
+    std::optional<ChildProcess> server_;
+    std::optional<ChildProcess> bus_;
+};
+
+} // namespace kestrun

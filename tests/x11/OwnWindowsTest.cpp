@@ -1,0 +1,107 @@
+#include "platform/OwnWindows.h"
+
+#include "x11/X11Test.h"
+
+#include <QRasterWindow>
+
+namespace kestrun {
+namespace {
+
+constexpr Qt::WindowFlags managedPanel = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+constexpr Qt::WindowFlags bypassingPanel = managedPanel | Qt::BypassWindowManagerHint;
+
+struct OurWindows : X11Test {
+    OurWindows() {
+        desktop.place(userWindow, {100, 100, 900, 700});
+        desktop.activate(userWindow);
+    }
+
+    WindowID show(QWindow& window, Qt::WindowFlags flags) {
+        window.setFlags(flags);
+        window.setGeometry(300, 300, 400, 300);
+        ownWindows.setRole(window.winId(), "panel");
+        window.show();
+        return static_cast<WindowID>(window.winId());
+    }
+
+    OwnWindows& ownWindows = platform.ownWindows;
+    const WindowID otherWindow = desktop.launch({"xterm"});
+    const WindowID userWindow = desktop.launch({"xterm"});
+};
+
+TEST_F(OurWindows, APanelBorrowsTheKeyboardAndLeavesTheFrontApplicationAlone) {
+    const Pid user = desktop.process(userWindow).pid();
+    ASSERT_EVENTUALLY(frontPid(), user);
+    for (const auto flags : {managedPanel, bypassingPanel}) {
+        QRasterWindow panel;
+        panel.setFlags(flags);
+        const auto nonActivating = ownWindows.makeNonActivating(panel.winId());
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE(testing::Message() << "flags " << flags.toInt() << ", opening " << opening);
+            const WindowID window = show(panel, flags);
+            ownWindows.focus(window);
+            ASSERT_EVENTUALLY(panel.isActive(), true);
+            EXPECT_EQ(desktop.findByRole("panel"), window);
+            EXPECT_EQ(frontPid(), user);
+            EXPECT_EQ(accessibility.pid(accessibility.windowAt({400, 400}).value()), getpid());
+
+            panel.hide();
+            EXPECT_EQ(frontPid(), user);
+            ASSERT_EVENTUALLY(desktop.x().inputFocus(), userWindow);
+            EXPECT_EVENTUALLY(desktop.activeWindow(), userWindow);
+            ASSERT_EVENTUALLY(panel.isActive(), false);
+        }
+    }
+}
+
+TEST_F(OurWindows, AWindowRaisedAsThePanelHidesKeepsTheKeyboard) {
+    QRasterWindow panel;
+    const WindowID window = show(panel, managedPanel);
+    const auto nonActivating = ownWindows.makeNonActivating(window);
+    ownWindows.focus(window);
+    ASSERT_EVENTUALLY(desktop.activeWindow(), window);
+
+    panel.hide();
+    handle(otherWindow).raise();
+    ASSERT_EVENTUALLY(desktop.stacking(), testing::ElementsAre(otherWindow, userWindow));
+    EXPECT_EVENTUALLY(desktop.activeWindow(), otherWindow);
+    EXPECT_EVENTUALLY(frontPid(), desktop.process(otherWindow).pid());
+}
+
+TEST_F(OurWindows, AClickThroughWindowHidesNothing) {
+    QRasterWindow overlay;
+    show(overlay, bypassingPanel | Qt::WindowTransparentForInput);
+    desktop.waitForRole("panel");
+    EXPECT_EQ(accessibility.windowAt({400, 400}), Element::window(userWindow));
+}
+
+TEST_F(OurWindows, APanelJoinsAllDesktops) {
+    QRasterWindow panel;
+    const WindowID window = show(panel, managedPanel);
+    ownWindows.joinAllDesktops(window);
+    EXPECT_EVENTUALLY(desktop.x().numbers(window, "_NET_WM_DESKTOP"), testing::ElementsAre(0xffffffff));
+}
+
+using Compositing = X11Test;
+
+TEST_F(Compositing, IsFollowedAsItComesAndGoes) {
+    EXPECT_EVENTUALLY(platform.ownWindows.hasCompositor() == desktop.hasCompositor(), true);
+    desktop.windowManager().kill();
+    ASSERT_EVENTUALLY(platform.ownWindows.hasCompositor(), false);
+
+    std::vector<bool> heard;
+    const auto watching = platform.ownWindows.compositorChanged.connect(
+        [&] { heard.push_back(platform.ownWindows.hasCompositor()); });
+    std::optional<XClient> compositor(std::in_place);
+    const WindowID owner = xcb_generate_id(compositor->xcb());
+    xcb_create_window(compositor->xcb(), 0, owner, compositor->root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, 0, 0, nullptr);
+    xcb_set_selection_owner(compositor->xcb(), owner, compositor->atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+    compositor->sync();
+    ASSERT_EVENTUALLY(heard, testing::ElementsAre(true));
+    compositor.reset();
+    EXPECT_EVENTUALLY(heard, testing::ElementsAre(true, false));
+}
+
+} // namespace
+} // namespace kestrun

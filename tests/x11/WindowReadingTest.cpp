@@ -1,0 +1,128 @@
+#include "x11/X11Test.h"
+
+namespace kestrun {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using WindowReading = X11Test;
+
+TEST_F(WindowReading, OnlyWindowsThatTheUserArrangesAreStandard) {
+    const TestWindow main(desktop.x(), {.title = "Résumé 日本語"});
+    EXPECT_TRUE(handle(main.id()).isStandard());
+    EXPECT_EQ(handle(main.id()).title(), "Résumé 日本語");
+
+    const TestWindow::Options others[] = {
+        TestWindow::topDock({0, 0, 1920, 30}),
+        {.type = "UTILITY"},
+        {.type = "DIALOG",
+         .minimumSize = Size{300, 200},
+         .maximumSize = Size{300, 200},
+         .transientFor = main.id()},
+        {.minimumSize = Size{300, 200}, .maximumSize = Size{300, 200}, .transientFor = main.id()},
+    };
+    for (const auto& options : others)
+        EXPECT_FALSE(handle(TestWindow(desktop.x(), options).id()).isStandard()) << options.type;
+
+    desktop.x().setText(main.id(), "_NET_WM_NAME", "UTF8_STRING", "Renamed");
+    desktop.addState(main.id(), "FULLSCREEN");
+    EXPECT_EVENTUALLY(handle(main.id()).title(), "Renamed");
+    EXPECT_TRUE(handle(main.id()).isFullScreen());
+}
+
+TEST_F(WindowReading, AWindowThatVanishesBetweenTwoCallsIsAbsent) {
+    std::optional<TestWindow> window(std::in_place, desktop.x(), TestWindow::Options{});
+    const AXWindow gone = handle(window->id());
+    ASSERT_TRUE(gone.frame());
+    gone.setFrame({10, 10, 500, 500});
+    window.reset();
+
+    EXPECT_EVENTUALLY(gone.frame(), std::nullopt);
+    EXPECT_EQ(gone.title(), std::nullopt);
+    EXPECT_EQ(accessibility.pid(gone.element()), std::nullopt);
+    EXPECT_FALSE(gone.isStandard());
+    gone.raise();
+    EXPECT_THAT(applications.running(), IsEmpty());
+}
+
+TEST_F(WindowReading, MalformedPropertiesAreAbsent) {
+    const TestWindow window(desktop.x(), {});
+    const Rect frame = desktop.frame(window.id());
+    // Frozen, because this is not about what the window manager makes of them.
+    desktop.windowManager().freeze();
+    const XClient& x = desktop.x();
+    x.setNumbers(window.id(), "_NET_WM_NAME", "UTF8_STRING", {1, 2, 3});
+    x.setNumbers(window.id(), "WM_CLASS", "CARDINAL", {7});
+    x.setNumbers(window.id(), "WM_NORMAL_HINTS", "WM_SIZE_HINTS", {0xffffffff, 0, 0, 0, 0, 0xffffffff});
+    x.setNumbers(window.id(), "_NET_WM_STRUT_PARTIAL", "CARDINAL", {500, 500});
+    x.setText(window.id(), "_NET_WM_WINDOW_TYPE", "ATOM", "dock");
+    x.setText(window.id(), "_NET_WM_STATE", "STRING", "hidden");
+    for (const XClient::Numbers& shadow : {XClient::Numbers{20, 20}, {0xffffffff, 5, 5, 5}}) {
+        x.setNumbers(window.id(), "_GTK_FRAME_EXTENTS", "CARDINAL", shadow);
+        EXPECT_EQ(handle(window.id()).frame(), frame);
+    }
+    EXPECT_EQ(handle(window.id()).title(), std::nullopt);
+    EXPECT_TRUE(handle(window.id()).isStandard());
+    EXPECT_EQ(applications.running().at(0).bundleID, std::nullopt);
+    EXPECT_EQ(platform.screens.all().at(0).visibleFrame, (Rect{0, 0, 1920, 1080}));
+
+    x.setText(window.id(), "_NET_WM_NAME", "UTF8_STRING",
+              "a\xff"
+              "b");
+    EXPECT_EVENTUALLY(handle(window.id()).title(), "a\uFFFDb");
+}
+
+TEST_F(WindowReading, WindowsOnAnotherDesktopAreAbsentWhileTheirApplicationRuns) {
+    const AXWindow window = handle(desktop.launch({"xlogo"}));
+    desktop.switchToDesktop(1);
+    EXPECT_EQ(window.frame(), std::nullopt);
+    EXPECT_THAT(engine.arranger.windows().windows(window.pid(), true), IsEmpty());
+    EXPECT_EQ(frontPid(), std::nullopt);
+    EXPECT_TRUE(applications.withPid(window.pid()));
+
+    desktop.switchToDesktop(0);
+    EXPECT_EVENTUALLY(engine.arranger.windows().windows(window.pid(), false), ElementsAre(window));
+}
+
+TEST_F(WindowReading, ThePositionIsLiveWhileTheUserDrags) {
+    const WindowID window = desktop.launch({"xlogo"});
+    desktop.place(window, {300, 300, 600, 400});
+    ASSERT_EQ(handle(window).frame(), (Rect{300, 300, 600, 400}));
+    const Point grip = desktop.titleBar(window);
+    EXPECT_EQ(accessibility.windowAt(grip), Element::window(window));
+
+    Input::moveTo(grip);
+    Input::press();
+    Input::glideTo({grip.x + 200, grip.y + 100});
+    ASSERT_EVENTUALLY(desktop.frame(window).x, testing::Gt(400));
+    EXPECT_GT(handle(window).frame()->x, 400);
+    Input::release();
+}
+
+TEST_F(WindowReading, TheWindowAtAPointIsTheFrontOneResizeBordersIncluded) {
+    const WindowID back = desktop.launch({"xlogo"});
+    const WindowID front = desktop.launch({"gnome-calculator"});
+    ASSERT_EQ(place(back, {100, 100, 700, 700}), arranged(1));
+    ASSERT_EQ(place(front, {500, 200, 700, 700}), arranged(1));
+
+    EXPECT_EQ(accessibility.windowAt({600, 500}), Element::window(front));
+    EXPECT_EQ(accessibility.windowAt({1500, 500}), std::nullopt);
+    EXPECT_EQ(accessibility.windowAt({100, 500}), Element::window(back));
+    // A shadow is wider than the border in it, and the rest of it lets clicks through.
+    EXPECT_EVENTUALLY(accessibility.windowAt({470, 500}), Element::window(back));
+    if (!desktop.x().numbers(front, "_GTK_FRAME_EXTENTS").empty()) {
+        EXPECT_EVENTUALLY(accessibility.windowAt({497, 500}), Element::window(front));
+    }
+    // These put a border of their own outside the frame.
+    if (const auto name = WindowManagerProcess::name();
+        name == "metacity" || name == "mutter" || name == "kwin") {
+        EXPECT_EQ(accessibility.windowAt({98, 500}), Element::window(back));
+    }
+
+    handle(back).raise();
+    EXPECT_EVENTUALLY(accessibility.windowAt({600, 500}), Element::window(back));
+}
+
+} // namespace
+} // namespace kestrun
