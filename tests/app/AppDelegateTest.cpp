@@ -1,0 +1,180 @@
+#include "AppFixture.h"
+
+#include "support/PrintGeometry.h"
+
+namespace kestrun {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+struct App : AppFixture {
+    static constexpr Rect leftHalf{8, 33, 708, 859};
+    static constexpr Rect rightHalf{724, 33, 708, 859};
+
+    static Workspace workspace(const std::vector<std::string>& appNames) {
+        Workspace workspace{Uuid::random(), "Desk"};
+        for (const auto& name : appNames)
+            workspace.slots.push_back({"org.example." + name, {}, "main", {{2, 1}, {0, 0}, {0, 0}}});
+        return workspace;
+    }
+};
+
+TEST_F(App, AFailedCommandBeepsAndSaysWhyForAMoment) {
+    launch();
+    int beeps = 0;
+    const auto expectFailure = [&](const Command& command, std::string_view message) {
+        press(command);
+        EXPECT_EQ(desktop.shell.beeps, ++beeps) << message;
+        desktop.advance(1.79);
+        EXPECT_EQ(toast(), message);
+        desktop.advance(0.01);
+        EXPECT_EQ(toast(), "");
+    };
+    expectFailure(PresetCommand::left, "No windows to arrange");
+    expectFailure(Command::undo, "Nothing to undo");
+    desktop.addWindow("Editor");
+    expectFailure(Command::moveToNextScreen, "No other display");
+    desktop.trusted = false;
+    expectFailure(Command::tileAllApps, "Accessibility access is required");
+    EXPECT_TRUE(alert());
+}
+
+TEST_F(App, SuccessIsSilentAndAMisfitIsExplainedAtLength) {
+    auto& window = desktop.addWindow("Editor");
+    launch();
+    press(PresetCommand::left);
+    EXPECT_EQ(window.frame, leftHalf);
+    EXPECT_EQ(toast(), "");
+
+    window.minimumSize = {700, 0};
+    press(PresetCommand::left);
+    desktop.advance(4.9);
+    EXPECT_EQ(toast(), "Editor couldn't be made that small (minimum window size)");
+    EXPECT_EQ(desktop.shell.beeps, 0);
+}
+
+TEST_F(App, OnlyTakenShortcutsAreReportedAsFailed) {
+    writeSettings(R"({"onboardingCompleted": true, "shortcuts": {"assigned": {}, "cleared": ["undo"]}})");
+    const auto undoKeys = *Command(Command::undo).defaultShortcut();
+    desktop.hotKeys.taken = {undoKeys, *Command(PresetCommand::top).defaultShortcut()};
+    launch();
+    EXPECT_EQ(app->registerShortcuts(), std::vector<Command>{PresetCommand::top});
+}
+
+TEST_F(App, NoticesThePermissionArrivingAndThenChecksTiling) {
+    desktop.trusted = false;
+    desktop.systemTiling.switches = {{SystemTilingFeature::edgeDrag, true}};
+    launch();
+    desktop.advance(4);
+    EXPECT_TRUE(alert());
+
+    desktop.trusted = true;
+    desktop.advance(2);
+    EXPECT_EQ(toast(), "Accessibility access granted");
+    EXPECT_FALSE(alert());
+    desktop.advance(1);
+    EXPECT_THAT(Widgets::texts(alert()), Contains("macOS window tiling is on"));
+
+    desktop.advance(2);
+    EXPECT_EQ(desktop.scheduler.pendingCount(), 0u) << "nothing polls once the permission is there";
+}
+
+TEST_F(App, ARestoreTellsWhatWentWrongAndBeepsOnlyWhenNothingWasPlaced) {
+    desktop.addWindow("Editor");
+    desktop.addWindow("Stiff").minimumSize = {1000, 0};
+    launch();
+    const struct {
+        std::vector<std::string> apps;
+        std::string_view message;
+        int beeps;
+    } cases[] = {
+        {{"Editor"}, "Restored \"Desk\"", 0},
+        {{}, "\"Desk\" has no saved windows", 1},
+        {{"Gone", "Gone"}, "Restored \"Desk\" (2 window(s) not found)", 1},
+        {{"Editor", "Stiff", "Gone"},
+         "Restored \"Desk\" (1 window(s) not found). Placed 1 of 2 windows as requested. "
+         "Stiff couldn't be made that small (minimum window size)",
+         0},
+    };
+    for (const auto& [apps, message, beeps] : cases) {
+        desktop.shell.beeps = 0;
+        app->restore(workspace(apps));
+        EXPECT_EQ(toast(), message);
+        EXPECT_EQ(desktop.shell.beeps, beeps) << message;
+    }
+
+    desktop.installed.add("Mail", [&] { desktop.addWindow("Mail"); });
+    app->restore(workspace({"Mail"}));
+    EXPECT_EQ(toast(), "Launching apps…");
+    desktop.advance(0.4);
+    EXPECT_EQ(toast(), "Restored \"Desk\"");
+}
+
+TEST_F(App, AQuickSaveConfirmsOnlyWhatWasWritten) {
+    desktop.addWindow("Editor");
+    launch();
+    desktop.trusted = false;
+    app->saveWorkspaceQuickly();
+    EXPECT_EQ(toast(), "Accessibility access is required");
+    EXPECT_EQ(dataHome.read("Kestrun/workspaces.json"), "");
+
+    desktop.trusted = true;
+    app->saveWorkspaceQuickly();
+    EXPECT_EQ(toast(), "Saved as \"Workspace 1\"");
+
+    std::filesystem::remove(SettingsFile::workspacesURL());
+    dataHome.write("Kestrun/workspaces.json/in-the-way", "");
+    app->saveWorkspaceQuickly();
+    EXPECT_EQ(toast(), "Couldn't save \"Workspace 2\"");
+    EXPECT_EQ(desktop.shell.beeps, 2);
+}
+
+TEST_F(App, AFavouriteArrangementPutsTheFocusedWindowFirstAndKeepsToItsDisplay) {
+    desktop.screens.addSecondary();
+    auto& other = desktop.addWindow("Editor");
+    auto& elsewhere = desktop.addWindow("Editor", {2000, 100, 600, 400});
+    auto& focused = desktop.addWindow("Editor", {800, 300, 600, 400});
+    launch();
+    app->useFavorite({Uuid::random(), "Pair", TileArrangement::row});
+    EXPECT_EQ(focused.frame, leftHalf);
+    EXPECT_EQ(other.frame, rightHalf);
+    EXPECT_EQ(elsewhere.writes, 0);
+
+    for (int use = 0; use < 2; ++use) {
+        app->useFavorite({Uuid::random(), "Third", PlacementFavorite::Preset{PresetCommand::left, 1}});
+        EXPECT_EQ(focused.frame.width, 469);
+    }
+}
+
+TEST_F(App, ARuleAppliedNowIgnoresItsSwitchAndTitleAndNeedNotBeInFront) {
+    auto& notes = desktop.addWindow("Notes");
+    desktop.addWindow("Editor");
+    launch();
+    app->applyRuleNow({Uuid::random(), false, "org.example.Notes", "no such title", PresetCommand::right});
+    EXPECT_EQ(notes.frame, rightHalf);
+    app->applyRuleNow({.app = "org.example.Gone"});
+    EXPECT_EQ(toast(), "No windows to arrange");
+}
+
+TEST_F(App, URLsPlaceSilentlyNeverReplaceAWorkspaceAndStayOutOfTheLog) {
+    auto& window = desktop.addWindow("Editor");
+    launch();
+    app->open("kestrun://right");
+    EXPECT_EQ(window.frame, rightHalf);
+    EXPECT_EQ(toast(), "");
+
+    app->open("kestrun://workspace/save/Desk");
+    EXPECT_THAT(toast(), HasSubstr("Saved"));
+    EXPECT_EQ(desktop.shell.beeps, 0);
+    app->open("kestrun://workspace/save/Desk");
+    EXPECT_EQ(toast(), "Workspace \"Desk\" already exists (URLs can't replace it)");
+    app->open("https://example.org/secret");
+    EXPECT_EQ(desktop.shell.beeps, 2);
+    EXPECT_THAT(log.lines(), Each(Not(testing::ContainsRegex("secret|://right|workspace/save"))));
+}
+
+} // namespace
+} // namespace kestrun

@@ -1,0 +1,119 @@
+#include "ui/menu/StatusBarController.h"
+
+#include "support/ui/UITest.h"
+#include "ui/kit/links/UpdateController.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrun {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+std::vector<std::string> titles(const QMenu* menu) {
+    std::vector<std::string> titles;
+    for (const auto* item : menu->actions())
+        titles.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+    return titles;
+}
+
+QAction* item(const QMenu* menu, const QString& title) {
+    for (auto* candidate : menu->actions())
+        if (candidate->text() == title) return candidate;
+    throw std::runtime_error("no item " + title.toStdString());
+}
+
+struct TrayMenu : UITest {
+    StatusBarController statusBar{
+        ui, {settings, engine.groups, engine.workspaces, engine.rules}, arranger.windows()};
+
+    /// As a left click on the icon does.
+    QMenu* open() {
+        if (auto* menu = Widgets::openMenu()) menu->close();
+        statusBar.statusItem().activated(QSystemTrayIcon::Trigger);
+        return Widgets::openMenu();
+    }
+    QMenu* open(const QString& submenu) { return item(open(), submenu)->menu(); }
+};
+
+TEST_F(TrayMenu, IsRebuiltForThePermissionFailedShortcutsAndTheLanguage) {
+    EXPECT_THAT(titles(open()), ElementsAre("Open Layout Panel", "Open Mini Palette", "-", "Groups",
+                                            "Favorite Placements", "Workspaces", "Rules", "-", "Settings…",
+                                            "-", "Manual", "About Kestrun", "-", "Quit Kestrun"));
+
+    desktop.trusted = false;
+    statusBar.setFailedShortcuts({Command::undo, PresetCommand::center});
+    EXPECT_THAT(titles(open()),
+                ElementsAre("Accessibility Access Required…", "-", "Open Layout Panel", "Open Mini Palette",
+                            "-", "Groups", "Favorite Placements", "Workspaces", "Rules", "-", "Settings…",
+                            "-", "Shortcuts taken by other apps:", "\u3000Center", "\u3000Undo", "-",
+                            "Manual", "About Kestrun", "-", "Quit Kestrun"));
+    EXPECT_EQ(statusBar.statusItem().toolTip(), "Kestrun: Accessibility access is required");
+
+    std::optional<SettingsSection> shown;
+    statusBar.onShowSettings = [&](auto section) { shown = section; };
+    User::choose(open(), "Shortcuts taken by other apps:");
+    EXPECT_EQ(shown, SettingsSection::shortcuts);
+
+    settings.setLanguage(AppLanguage::japanese);
+    EXPECT_THAT(titles(open()), Contains("Kestrun を終了"));
+}
+
+TEST_F(TrayMenu, ShowsTheShortcutInEffect) {
+    EXPECT_EQ(item(open(), "Open Layout Panel")->shortcut(), QKeySequence("Ctrl+Alt+Space"));
+    settings.setShortcut(std::nullopt, Command::showHUD);
+    EXPECT_TRUE(item(open(), "Open Layout Panel")->shortcut().isEmpty());
+}
+
+TEST_F(TrayMenu, CountsRunningMembersAndTilesTheGroupAsItIsWhenChosen) {
+    desktop.addWindow("Editor");
+    AppGroup group{Uuid::random(), "R&D", {"org.example.Editor", "org.example.Mail"}, TileArrangement::row};
+    ListStore<AppGroup>& groups = engine.groups;
+    groups.add(group);
+    groups.add({Uuid::random(), "Idle", {"org.example.Mail"}});
+    std::vector<std::optional<Target>> tiled;
+    statusBar.perform = [&](const Command&, const auto& target) { tiled.push_back(target); };
+
+    const auto* menu = open("Groups");
+    ASSERT_THAT(titles(menu), ElementsAre("R&&D (1/2 running · Side by side)", "Idle (0/1 running · Auto)",
+                                          "-", "Edit Groups…"));
+    EXPECT_FALSE(menu->actions()[1]->isEnabled());
+
+    group.arrangement = TileArrangement::column;
+    groups.update(group);
+    menu->actions()[0]->trigger();
+    groups.remove(group.id);
+    menu->actions()[0]->trigger();
+    EXPECT_THAT(tiled, ElementsAre(Target::group(group)));
+}
+
+TEST_F(TrayMenu, SwitchesRulesAndSingleRules) {
+    desktop.installed.add("Notes");
+    engine.rules.add({.id = Uuid::random(), .app = "org.example.Notes", .titleContains = "Plan"});
+    int toggles = 0;
+    statusBar.onRulesToggled = [&] { ++toggles; };
+
+    item(item(open("Rules"), "Notes「Plan」  —  Re-tile")->menu(), "Disable")->trigger();
+    EXPECT_FALSE(RuleStore(engine.rules.fileURL()).rules().at(0).enabled);
+    EXPECT_FALSE(item(open("Rules"), "Notes「Plan」  —  Re-tile")->isChecked());
+    EXPECT_EQ(toggles, 0);
+
+    item(open("Rules"), "Use Rules")->trigger();
+    EXPECT_FALSE(settings.rulesEnabled());
+    EXPECT_EQ(toggles, 1);
+}
+
+TEST_F(TrayMenu, PopsUpOneSubmenuForThePanel) {
+    desktop.addWindow("Editor");
+    engine.workspaces.add(engine.workspaceService.capture("Desk", true));
+    std::string restored;
+    statusBar.onRestoreWorkspace = [&](const Workspace& workspace) { restored = workspace.name; };
+
+    statusBar.popUpMenu(HUDMenu::workspaces);
+    User::choose(Widgets::openMenu(), "Desk (1 windows)");
+    EXPECT_EQ(restored, "Desk");
+}
+
+} // namespace
+} // namespace kestrun
