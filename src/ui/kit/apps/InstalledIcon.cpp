@@ -19,12 +19,13 @@ void paintGeneric(QPainter& painter, const QRectF& square) {
     Symbols::paint(painter, "app", square, 2 * std::round(side * 0.3), Color::white);
 }
 
-/// An icon that is missing, or that uses more of SVG than Qt knows, comes out empty.
+/// An icon that is missing, or that uses more of SVG than Qt knows, comes out all but empty.
 bool isBlank(const QImage& image) {
+    constexpr double leastCoverage = 0.04;
+    double covered = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0) return false;
-    return true;
+        for (int x = 0; x < image.width(); ++x) covered += qAlpha(image.pixel(x, y)) / 255.0;
+    return covered <= leastCoverage * image.width() * image.height();
 }
 
 QIcon named(const QString& name) {

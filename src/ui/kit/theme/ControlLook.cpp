@@ -50,6 +50,11 @@ void paintBezel(QPainter& painter, const QRectF& rect, QStyle::State state, Colo
 
 void paintKnob(QPainter& painter, const QRectF& rect) {
     Surface{Surface::capsule, Color::black.opacity(0.16)}.paint(painter, rect.adjusted(-0.75, -0.5, 0.75, 1));
+    // The track must not show through a dimmed knob.
+    painter.save();
+    painter.setOpacity(1);
+    Surface{Surface::capsule, Color::windowBackground}.paint(painter, rect);
+    painter.restore();
     Surface{Surface::capsule, Color::white}.paint(painter, rect);
 }
 

@@ -40,6 +40,8 @@ void paintMark(QPainter& painter, const QStyleOptionMenuItem& item, const QRect&
 
 } // namespace
 
+const int checkableTitleOffset = margin + padding + markColumn;
+
 QSize itemSize(const QStyleOptionMenuItem& item) {
     if (item.menuItemType == QStyleOptionMenuItem::Separator) return {2 * margin, separatorHeight};
     const int title = std::min(QFontMetrics(item.font).size(textFlags, titleText(item)).width(), widestTitle);

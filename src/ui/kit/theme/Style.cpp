@@ -186,6 +186,9 @@ QRect Style::subControlRect(ComplexControl control, const QStyleOptionComplex* o
         return scrollBarPart(*bar, part);
     if (control == CC_ComboBox && part == SC_ComboBoxEditField)
         return option->rect.adjusted(pickerPadding, 0, -pickerArrowWidth, 0);
+    // The list's titles line up with the picker's, and its check mark stands out to the left.
+    if (control == CC_ComboBox && part == SC_ComboBoxListBoxPopup)
+        return option->rect.adjusted(pickerPadding - MenuLook::checkableTitleOffset, 0, 0, 0);
     return QProxyStyle::subControlRect(control, option, part, widget);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/OwnWindows.h"
 #include "platform/Scheduler.h"
 #include "ui/kit/Conversions.h"
+#include "ui/kit/layout/Card.h"
+#include "ui/kit/layout/Stack.h"
 #include "ui/kit/look/PanelBackgroundView.h"
 #include "ui/kit/look/Surface.h"
 #include "ui/kit/windows/ToolkitSpace.h"
@@ -193,6 +195,17 @@ void Panel::setOpaqueShape(const QRegion& shape) {
     updateShape();
 }
 
+/// A panel darkens while a dialog holds back its input, which also sets the dialog off from it.
+void Panel::setVeiled(bool isVeiled) {
+    if (!veil_) {
+        veil_ = new Card({options_.cornerRadius.value_or(0), Color::black.opacity(0.3)}, Stack::row(0));
+        veil_->setParent(this);
+    }
+    veil_->setGeometry(rect());
+    veil_->raise();
+    veil_->setVisible(isVeiled);
+}
+
 void Panel::updateShape() {
     QRegion shape(rect());
     if (!canBlend())
@@ -247,6 +260,8 @@ bool Panel::event(QEvent* event) {
         // Later, because hiding a panel deactivates it before it counts as hidden.
         QTimer::singleShot(0, this, [this] { checkKeyStatus(); });
         break;
+    case QEvent::WindowBlocked: setVeiled(true); break;
+    case QEvent::WindowUnblocked: setVeiled(false); break;
     case QEvent::Close:
         if (!isRetired_) cancelled.emit();
         break;

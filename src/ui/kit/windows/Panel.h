@@ -100,6 +100,7 @@ private:
     bool followDrag(const QMouseEvent& event);
     void introduceWindow();
     void checkKeyStatus();
+    void setVeiled(bool isVeiled);
     void updateShape();
     static void updateStatusShapes();
 
@@ -113,6 +114,7 @@ private:
     std::optional<QRegion> opaqueShape_;
     /// Where in the panel the mouse holds it during a drag.
     std::optional<QPoint> grip_;
+    QWidget* veil_ = nullptr;
     bool hadKey_ = false;
     bool isRetired_ = false;
     Subscription nonActivating_;
