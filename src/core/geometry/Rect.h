@@ -37,6 +37,7 @@ struct Rect {
     double midX() const { return x + width / 2; }
     double midY() const { return y + height / 2; }
     Point origin() const { return {minX(), minY()}; }
+    Point center() const { return {midX(), midY()}; }
     Size size() const { return {std::abs(width), std::abs(height)}; }
     Rect normalized() const { return from(origin(), size()); }
     bool isEmpty() const { return width == 0 || height == 0; }

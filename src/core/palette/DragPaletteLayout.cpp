@@ -30,12 +30,16 @@ DragPaletteLayout::DragPaletteLayout(GridSize customGrid) : grid(customGrid) {
 
 Point DragPaletteLayout::paletteOrigin(Point pointer, Size paletteSize, const Rect& area, double cursorMargin,
                                        double screenMargin) {
-    const Point lowest{area.minX() + screenMargin, area.minY() + screenMargin};
-    const Point highest{area.maxX() - screenMargin - paletteSize.width,
-                        area.maxY() - screenMargin - paletteSize.height};
     const double above = pointer.y - cursorMargin - paletteSize.height;
-    return {keptWithin(pointer.x - paletteSize.width / 2, lowest.x, highest.x),
-            keptWithin(above >= lowest.y ? above : pointer.y + cursorMargin, lowest.y, highest.y)};
+    const bool fitsAbove = above >= area.minY() + screenMargin;
+    return keptInside({pointer.x - paletteSize.width / 2, fitsAbove ? above : pointer.y + cursorMargin},
+                      paletteSize, area, screenMargin);
+}
+
+Point DragPaletteLayout::keptInside(Point origin, Size paletteSize, const Rect& area, double screenMargin) {
+    return {
+        keptWithin(origin.x, area.minX() + screenMargin, area.maxX() - screenMargin - paletteSize.width),
+        keptWithin(origin.y, area.minY() + screenMargin, area.maxY() - screenMargin - paletteSize.height)};
 }
 
 } // namespace kestrun

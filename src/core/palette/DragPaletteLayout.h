@@ -39,6 +39,10 @@ struct DragPaletteLayout {
     /// `area`.
     static Point paletteOrigin(Point pointer, Size paletteSize, const Rect& area, double cursorMargin,
                                double screenMargin);
+
+    /// The nearest whole point to `origin` at which the palette keeps `screenMargin` from the edges of
+    /// `area`.
+    static Point keptInside(Point origin, Size paletteSize, const Rect& area, double screenMargin);
 };
 
 } // namespace kestrun

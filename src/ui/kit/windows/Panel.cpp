@@ -159,8 +159,9 @@ bool Panel::followDrag(const QMouseEvent& event) {
     if (!grip_) return false;
     if (!event.buttons().testFlag(Qt::LeftButton)) {
         grip_.reset();
-    } else if (const QPoint corner = event.globalPosition().toPoint() - *grip_;
-               corner != geometry().topLeft()) {
+        return false;
+    }
+    if (const QPoint corner = event.globalPosition().toPoint() - *grip_; corner != geometry().topLeft()) {
         move(corner);
         moved.emit();
     }

@@ -1,0 +1,22 @@
+#include "ui/drag/Pill.h"
+
+#include "ui/kit/Conversions.h"
+#include "ui/kit/look/Font.h"
+
+namespace kestrun {
+
+Pill::Pill(std::string_view text, Point center, const Style& style)
+    : text_(text, Font::system(style.fontSize, style.weight)),
+      frame_(text_.boxAround(center, style.padding)), plate_{.radius = style.radius,
+                                                             .fill = Color::black.opacity(style.opacity)} {}
+
+QRegion Pill::shape() const {
+    return roundedRegion(toQt(frame_), plate_.radius);
+}
+
+void Pill::paint(QPainter& painter) const {
+    plate_.paint(painter, frame_);
+    text_.paintCentered(painter, frame_, Color::white);
+}
+
+} // namespace kestrun

@@ -1,0 +1,107 @@
+#include "ui/drag/overlay/GridOverlayView.h"
+
+#include "platform/OwnWindows.h"
+#include "ui/drag/Outline.h"
+#include "ui/drag/Pill.h"
+#include "ui/drag/overlay/PaletteShadow.h"
+#include "ui/drag/palette/PaletteCard.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace kestrun {
+namespace {
+
+constexpr double cornerRadius = 10;
+constexpr Surface zoneLook{cornerRadius, Color::black.opacity(0.13), Color::white.opacity(0.75), 1.5};
+constexpr Surface previewLook{cornerRadius, Color::accent.opacity(0.18), Color::accent.opacity(0.9), 2.5};
+constexpr Pill::Style labelStyle{
+    .fontSize = 17, .weight = QFont::Medium, .padding = {14, 8}, .opacity = 0.76, .radius = 16};
+
+QRect pixels(const Rect& rect) {
+    return toQt(rect).toAlignedRect();
+}
+
+std::optional<Pill> labelPill(const OverlayContent& content) {
+    const auto label = content.label();
+    if (!label) return std::nullopt;
+    return Pill(*label, content.previewRect->center(), labelStyle);
+}
+
+std::optional<Rect> paletteFrame(const OverlayContent& content) {
+    if (!content.session) return std::nullopt;
+    return content.session->paletteFrame;
+}
+
+/// The label and the palette's card.
+QRegion foregroundRegion(const OverlayContent& content) {
+    QRegion region;
+    if (const auto pill = labelPill(content)) region += pixels(pill->frame());
+    if (const auto frame = paletteFrame(content)) region += pixels(*frame);
+    return region;
+}
+
+/// Where two previews look different: everywhere on them but in the plain middle that they share.
+QRegion previewDifference(const Rect& a, const Rect& b) {
+    const Rect shared = a.insetBy(cornerRadius).intersection(b.insetBy(cornerRadius));
+    return QRegion(pixels(a)) + pixels(b) - pixels(shared);
+}
+
+} // namespace
+
+GridOverlayView::GridOverlayView(const UIContext& ui)
+    : Panel(ui, {.role = "overlay", .level = PanelLevel::status}),
+      compositorChanges_(ui.ownWindows.compositorChanged.connect([this] { reshape(); })) {
+    reshape();
+}
+
+void GridOverlayView::setContent(OverlayContent content) {
+    if (content == content_) return;
+    const QRegion changed = changedRegion(content);
+    if (content.zones != content_.zones) zoneOutlines_.reset();
+    content_ = std::move(content);
+    reshape();
+    update(changed);
+}
+
+QRegion GridOverlayView::changedRegion(const OverlayContent& next) const {
+    if (next.zones != content_.zones || paletteFrame(next) != paletteFrame(content_)) return rect();
+    QRegion region = foregroundRegion(content_) + foregroundRegion(next);
+    if (next.previewRect != content_.previewRect)
+        region += previewDifference(content_.previewRect.value_or(Rect{}), next.previewRect.value_or(Rect{}));
+    return region;
+}
+
+void GridOverlayView::reshape() {
+    if (canBlend()) return;
+    if (!zoneOutlines_) {
+        zoneOutlines_.emplace();
+        for (const Rect& zone : content_.zones) *zoneOutlines_ += outlineRegion(zone, zoneLook);
+    }
+    QRegion shape = *zoneOutlines_;
+    if (content_.previewRect) shape += outlineRegion(*content_.previewRect, previewLook);
+    if (const auto pill = labelPill(content_)) shape += pill->shape();
+    if (const auto frame = paletteFrame(content_))
+        shape += roundedRegion(toQt(*frame), PaletteCard::cornerRadius);
+    setOpaqueShape(shape);
+}
+
+void GridOverlayView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (const Rect& zone : content_.zones)
+        if (event->region().intersects(pixels(zone))) zoneLook.paint(painter, zone);
+    if (content_.previewRect && !content_.previewRect->isEmpty())
+        previewLook.paint(painter, *content_.previewRect);
+    if (const auto pill = labelPill(content_)) pill->paint(painter);
+    if (content_.session) paintPalette(painter);
+}
+
+void GridOverlayView::paintPalette(QPainter& painter) const {
+    painter.translate(toQt(content_.session->paletteFrame.origin()));
+    if (canBlend()) paintPaletteShadow(painter);
+    PaletteCard card{.session = *content_.session};
+    if (content_.previewRect) card.placementSize = content_.previewRect->size();
+    card.paint(painter);
+}
+
+} // namespace kestrun
