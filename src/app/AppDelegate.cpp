@@ -26,18 +26,26 @@ constexpr double tilingCheckDelay = 1;
 
 AppDelegate::AppDelegate(const Platform& platform, const BundleInfo& bundle, std::function<void()> quit)
     : platform_(platform), engine_(platform, SettingsFile::directory()),
-      appInfo_(platform.applications, platform.installedApplications),
-      ui_{platform.ownWindows, platform.screens, platform.scheduler, platform.keyboardLayout, platform.shell, appInfo_},
+      appInfo_(platform.applications, platform.installedApplications), ui_{platform.ownWindows,
+                                                                           platform.screens,
+                                                                           platform.scheduler,
+                                                                           platform.keyboardLayout,
+                                                                           platform.shell,
+                                                                           appInfo_},
       permissionPrompt_(ui_), feedback_(ui_, [this] { askForPermission(); }),
       systemTiling_(ui_, platform.systemTiling, engine_.settings, feedback_),
       updater_(ui_, platform.preferences, bundle),
       statusBar_(ui_, {engine_.settings, engine_.groups, engine_.workspaces, engine_.rules}, windows()),
+      drag_(ui_, platform.input, engine_.arranger, engine_.settings),
+      miniPalette_(ui_, platform.input, engine_.arranger, engine_.settings, engine_.workspaces),
+      rangeSelector_(ui_),
       cliHandler_(engine_.arranger, engine_.groups, engine_.workspaces, engine_.workspaceService),
       cliServer_(platform.scheduler, CLIProtocol::socketURL(),
                  [this](const CLIRequest& request, const CLIResponse::Completion& reply) {
                      cliHandler_.handle(request, /*allowOverwrite=*/true, reply);
                  }),
-      urlRelay_(platform.scheduler, SettingsFile::directory(), [this](const std::string& url) { open(url); }) {
+      urlRelay_(platform.scheduler, SettingsFile::directory(),
+                [this](const std::string& url) { open(url); }) {
     statusBar_.onQuit = std::move(quit);
 }
 
@@ -45,7 +53,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     EditMenu::install();
     followCompositor();
     connectStatusBar();
+    connectPalettes();
     registerShortcuts();
+    drag_.start();
     cliServer_.start();
     urlRelay_.start();
     connections_.push_back(engine_.rules.changed.connect([this] { engine_.ruleEngine.refresh(); }));
@@ -68,6 +78,14 @@ void AppDelegate::connectStatusBar() {
     statusBar_.onApplyRule = std::bind_front(&AppDelegate::applyRuleNow, this);
     statusBar_.onUseFavorite = std::bind_front(&AppDelegate::useFavorite, this);
     statusBar_.onRulesToggled = [this] { engine_.ruleEngine.refresh(); };
+}
+
+void AppDelegate::connectPalettes() {
+    drag_.onPaletteReleased = [this](const AXWindow& window, const Screen& screen, const Rect& frame) {
+        miniPalette_.open(window, screen, frame.origin());
+    };
+    miniPalette_.report = std::bind_front(&AppDelegate::report, this);
+    miniPalette_.onRestoreWorkspace = std::bind_front(&AppDelegate::restore, this);
 }
 
 void AppDelegate::followCompositor() {

@@ -9,6 +9,9 @@
 #include "control/URLRelay.h"
 #include "engine/Engine.h"
 #include "platform/Platform.h"
+#include "ui/drag/DragController.h"
+#include "ui/drag/palette/MiniPaletteController.h"
+#include "ui/drag/range/RangeSelector.h"
 #include "ui/kit/apps/AppInfo.h"
 #include "ui/kit/windows/PermissionPrompt.h"
 #include "ui/menu/StatusBarController.h"
@@ -45,6 +48,7 @@ public:
 
 private:
     void connectStatusBar();
+    void connectPalettes();
     void followCompositor();
     void askForPermission();
     void openPermissionSettings();
@@ -56,6 +60,7 @@ private:
     bool ensureTrusted();
     void report(const Arranger::Outcome& outcome) { feedback_.report(outcome); }
     void applyPreset(PresetCommand preset, const std::optional<Target>& target);
+    void beginRangeTile(const std::optional<Target>& target);
     Arranger::Outcome arrange(const AXWindow& first, TileArrangement arrangement, const Screen& screen);
 
     const WindowService& windows() const { return engine_.arranger.windows(); }
@@ -70,6 +75,9 @@ private:
     SystemTilingAlert systemTiling_;
     AppUpdater updater_;
     StatusBarController statusBar_;
+    DragController drag_;
+    MiniPaletteController miniPalette_;
+    RangeSelector rangeSelector_;
     CLIHandler cliHandler_;
     CLIServer cliServer_;
     URLRelay urlRelay_;

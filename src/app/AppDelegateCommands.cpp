@@ -12,8 +12,10 @@ void AppDelegate::perform(const Command& command, const std::optional<Target>& t
 
     auto& arranger = engine_.arranger;
     switch (std::get<Command::Action>(command.value)) {
+    case Command::showMiniPalette: return miniPalette_.toggle();
     case Command::tileFrontmostApp: return report(arranger.tile(target));
     case Command::tileAllApps: return report(arranger.tile(Target::allApps()));
+    case Command::rangeTile: return beginRangeTile(target);
     case Command::moveToNextScreen: return report(arranger.moveToNextScreen(target));
     case Command::undo: return report(arranger.undo());
     default: break;
@@ -30,6 +32,17 @@ void AppDelegate::applyPreset(PresetCommand preset, const std::optional<Target>&
     if (!ensureTrusted()) return;
     const auto window = engine_.arranger.focusedWindow(target);
     report(window ? engine_.arranger.applyPreset(preset, *window) : Arranger::NoWindow{});
+}
+
+void AppDelegate::beginRangeTile(const std::optional<Target>& target) {
+    if (!ensureTrusted()) return;
+    const auto resolved = windows().resolve(target);
+    const auto screen = screens().screenWithMouse();
+    if (!resolved || !screen || windows().windows(*resolved, engine_.settings.includeMinimized()).empty())
+        return report(Arranger::NoWindow{});
+    rangeSelector_.begin(*screen, [this, resolved](const std::optional<Rect>& range) {
+        if (range) report(engine_.arranger.tile(resolved, range));
+    });
 }
 
 std::vector<Command> AppDelegate::registerShortcuts() {
@@ -62,7 +75,8 @@ void AppDelegate::applyRuleNow(const Rule& rule) {
     }
     const auto window = windows().focusedWindow(application->pid);
     if (!window) return report(Arranger::NoWindow{});
-    if (const auto outcome = engine_.ruleEngine.perform(rule, *window, /*immediately=*/true)) report(*outcome);
+    if (const auto outcome = engine_.ruleEngine.perform(rule, *window, /*immediately=*/true))
+        report(*outcome);
 }
 
 void AppDelegate::useFavorite(const PlacementFavorite& favorite) {
@@ -78,21 +92,25 @@ void AppDelegate::useFavorite(const PlacementFavorite& favorite) {
         [&](const GridSlot& slot) {
             return arranger.applyFrames({{*window, slot.rect(screen->visibleFrame, engine_.settings.gap())}});
         },
-        [&](const PlacementFavorite::Preset& saved) { return arranger.applyPreset(saved.preset, *window, saved.step); },
+        [&](const PlacementFavorite::Preset& saved) {
+            return arranger.applyPreset(saved.preset, *window, saved.step);
+        },
         [&](TileArrangement arrangement) { return arrange(*window, arrangement, *screen); },
     };
     report(std::visit(place, favorite.placement.value));
 }
 
-Arranger::Outcome AppDelegate::arrange(const AXWindow& first, TileArrangement arrangement, const Screen& screen) {
+Arranger::Outcome AppDelegate::arrange(const AXWindow& first, TileArrangement arrangement,
+                                       const Screen& screen) {
     std::vector list{first};
     for (const auto& window : windows().windows(first.pid(), /*includeMinimized=*/false))
         if (window != first && screens().screenOf(window) == screen) list.push_back(window);
 
-    const auto frames = TileArrangements::frames(arrangement, static_cast<int>(list.size()), screen.visibleFrame,
-                                                 engine_.settings.gap());
+    const auto frames = TileArrangements::frames(arrangement, static_cast<int>(list.size()),
+                                                 screen.visibleFrame, engine_.settings.gap());
     if (frames) return engine_.arranger.applyFrames(paired(list, *frames));
-    return engine_.arranger.tileWindows(list, screen, std::nullopt, /*onlyOnScreen=*/true, /*keepOrder=*/true);
+    return engine_.arranger.tileWindows(list, screen, std::nullopt, /*onlyOnScreen=*/true,
+                                        /*keepOrder=*/true);
 }
 
 void AppDelegate::saveWorkspaceQuickly() {
@@ -101,7 +119,8 @@ void AppDelegate::saveWorkspaceQuickly() {
     if (engine_.workspaces.add(engine_.workspaceService.capture(name, /*launchMissingApps=*/true)))
         feedback_.notice(L(concat("「", name, "」として保存しました"), concat("Saved as \"", name, "\"")));
     else
-        feedback_.failure(L(concat("「", name, "」を保存できませんでした"), concat("Couldn't save \"", name, "\"")));
+        feedback_.failure(
+            L(concat("「", name, "」を保存できませんでした"), concat("Couldn't save \"", name, "\"")));
 }
 
 } // namespace kestrun
