@@ -26,6 +26,12 @@ public:
         });
     }
 
+    /// Connects and calls the handler once now: for a view that shows the state whose changes are signalled.
+    Subscription follow(Handler handler) const requires(sizeof...(Args) == 0) {
+        handler();
+        return connect(std::move(handler));
+    }
+
     void emit(Args... args) const {
         const std::vector<std::weak_ptr<Handler>> snapshot(listeners_->begin(), listeners_->end());
         for (const auto& listener : snapshot)

@@ -65,8 +65,9 @@ QSize Button::sizeHint() const {
 
 bool Button::event(QEvent* event) {
     const bool result = QPushButton::event(event);
-    if (onHover && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
-        onHover(event->type() == QEvent::Enter);
+    // A hidden widget is not told when the pointer leaves.
+    const bool leaves = event->type() == QEvent::Leave || (event->type() == QEvent::Hide && underMouse());
+    if (onHover && (event->type() == QEvent::Enter || leaves)) onHover(!leaves);
     return result;
 }
 

@@ -21,13 +21,13 @@ void Clickable::setSurfaces(const Surface& rest, const Surface& hovered) {
 
 bool Clickable::event(QEvent* event) {
     const bool result = QAbstractButton::event(event);
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+    // A hidden widget is not told when the pointer leaves.
+    const bool leaves = isHovered_ && (event->type() == QEvent::Leave || event->type() == QEvent::Hide);
+    if (event->type() == QEvent::Enter || leaves) {
         isHovered_ = event->type() == QEvent::Enter;
         update();
         if (onHover) onHover(isHovered_);
     }
-    // A hidden widget is not told when the pointer leaves.
-    if (event->type() == QEvent::Hide) isHovered_ = false;
     return result;
 }
 

@@ -1,0 +1,90 @@
+// Keeping the list and the desktop in step: the list follows the focus, the stacking order follows the list.
+
+#include "ui/hud/controller/HUDController.h"
+
+#include "platform/Accessibility.h"
+
+namespace kestrun {
+namespace {
+
+// The time that the desktop gets for each step of a restacking, and to settle after the last.
+constexpr double activationTime = 0.060;
+constexpr double raiseTime = 0.025;
+constexpr double settleTime = 0.150;
+
+} // namespace
+
+void HUDController::startFollowingFocus() {
+    activationObserver_ = arranger_.windows().applications().activated.connect([this] {
+        observeFocus();
+        followFocusedWindow();
+    });
+    observeFocus();
+}
+
+void HUDController::stopFollowingFocus() {
+    activationObserver_.reset();
+    focusObserver_.reset();
+}
+
+/// Watches the front application, and none while that is Kestrun.
+void HUDController::observeFocus() {
+    const auto front = arranger_.windows().frontmostApplication();
+    if (!front) return focusObserver_.reset();
+    if (focusObserver_ && observedPID_ == front->pid) return;
+    observedPID_ = front->pid;
+    focusObserver_ = arranger_.windows().accessibility().observe(
+        front->pid, Accessibility::Notification::focusedWindowChanged,
+        [this](Element) { followFocusedWindow(); });
+}
+
+void HUDController::followFocusedWindow() {
+    // A restacking moves the focus itself.
+    if (!isVisible() || restackTask_) return;
+    const auto window = arranger_.windows().frontWindow();
+    if (!window || !window->isStandard()) return;
+    if (windowsOf(model_.selected()) == std::vector{*window}) return;
+    const auto screen = arranger_.screens().screenOf(*window);
+    if (!screen) return;
+    model_.setScreen(screen);
+    selectInList(*window);
+}
+
+void HUDController::selectInList(const AXWindow& window) {
+    if (const auto index = model_.indexOf(window)) model_.select(*index, false);
+    model_.setCanUndo(arranger_.canUndo());
+}
+
+void HUDController::restack(std::vector<AXWindow> windows) {
+    std::erase_if(windows, [](const AXWindow& window) { return window.isMinimized(); });
+    raiseLast(std::move(windows), std::nullopt, [this, selection = windowsOf(model_.selected())] {
+        restackTask_.reset();
+        if (!isVisible()) return;
+        observeFocus();
+        model_.reloadWindows();
+        if (!selection.empty()) selectInList(selection.front());
+        panel_->present();
+    });
+}
+
+/// Raises the windows from the back of the list to its front, one for each turn of the event loop.
+void HUDController::raiseLast(std::vector<AXWindow> windows, std::optional<Pid> active,
+                              std::function<void()> then) {
+    if (windows.empty()) {
+        restackTask_ = ui_.scheduler.after(settleTime, std::move(then));
+        return;
+    }
+    const auto window = windows.back();
+    windows.pop_back();
+
+    // Raising comes first. Activating brings the application's focused window forward, and until the raise
+    // that may be one that belongs further back.
+    window.raise();
+    const bool activates = window.pid() != active;
+    if (activates) arranger_.windows().applications().activate(window.pid());
+    restackTask_ =
+        ui_.scheduler.after(raiseTime + (activates ? activationTime : 0),
+                            [this, windows, window, then] { raiseLast(windows, window.pid(), then); });
+}
+
+} // namespace kestrun
