@@ -94,7 +94,6 @@ int X11HotKeys::acquire(Binding& binding) {
 void X11HotKeys::release(Binding& binding) {
     for (const auto [scanCode, mask] : std::exchange(binding.grabs, {}))
         xcb_ungrab_key(x11_.xcb(), scanCode, x11_.root(), mask);
-    xcb_flush(x11_.xcb());
 }
 
 void X11HotKeys::followKeymap() {

@@ -18,6 +18,7 @@ struct GLibRelease {
     void operator()(GAppInfo* object) const { g_object_unref(object); }
     void operator()(GAppInfoMonitor* object) const { g_object_unref(object); }
     void operator()(GDBusConnection* object) const { g_object_unref(object); }
+    void operator()(GObject* object) const { g_object_unref(object); }
     void operator()(GSettings* object) const { g_object_unref(object); }
 };
 

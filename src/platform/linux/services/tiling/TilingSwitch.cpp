@@ -33,6 +33,17 @@ GLibOwned<GSettings> settingsWithKey(const char* schemaID, const char* key) {
     return GLibOwned<GSettings>(g_settings_new_full(schema.get(), nullptr, nullptr));
 }
 
+/// Whether a write would reach other programs, and in good time.
+bool canStore(GSettings* settings) {
+    GObject* found = nullptr;
+    g_object_get(settings, "backend", &found, nullptr);
+    const GLibOwned<GObject> backend(found);
+    const std::string_view kind = G_OBJECT_TYPE_NAME(backend.get());
+    // Waiting for dconf has no time limit of its own, so first see that it answers.
+    if (kind == "DConfSettingsBackend") return SessionBus::call(pingDconf) != nullptr;
+    return kind != "GMemorySettingsBackend";
+}
+
 std::optional<bool> truth(const GLibOwned<GVariant>& value) {
     if (!g_variant_is_of_type(value.get(), G_VARIANT_TYPE_BOOLEAN)) return std::nullopt;
     return g_variant_get_boolean(value.get()) != 0;
@@ -66,9 +77,10 @@ std::optional<bool> GSettingsSwitch::read() const {
 }
 
 void GSettingsSwitch::write(bool enabled) const {
-    // Waiting for a write has no time limit of its own, so first see that the service answers.
-    if (!read().has_value() || !SessionBus::call(pingDconf)) return;
-    g_settings_set_boolean(settingsWithKey(schema, key).get(), key, enabled);
+    if (!read().has_value()) return;
+    const auto settings = settingsWithKey(schema, key);
+    if (!canStore(settings.get())) return;
+    g_settings_set_boolean(settings.get(), key, enabled);
     g_settings_sync();
 }
 
