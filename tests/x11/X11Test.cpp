@@ -14,11 +14,6 @@ std::unique_ptr<QGuiApplication> makeApplication() {
 
 } // namespace
 
-void PrintTo(const Arranger::Arranged& outcome, std::ostream* out) {
-    *out << outcome.count << " arranged; "
-         << Arranger::Misfit::message(outcome.misfits, 1).value_or("no misfits");
-}
-
 X11Test::X11Test(const char* scaleFactor)
     : scaleFactor_("QT_SCALE_FACTOR", scaleFactor), application_(makeApplication()),
       turningLoop_(whileWaiting().connect([] { QGuiApplication::processEvents(); })) {}

@@ -5,13 +5,12 @@
 #include "platform/Applications.h"
 #include "platform/Screens.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "support/PrintEngine.h"
 #include "support/desktop/Desktop.h"
 
 class QGuiApplication;
 
 namespace kestrun {
-
-void PrintTo(const Arranger::Arranged& outcome, std::ostream* out);
 
 /// The real platform layer and the engine, in the test's own process, on a private desktop. The event loop
 /// turns only while the test waits for something.

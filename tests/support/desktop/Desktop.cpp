@@ -85,8 +85,14 @@ WindowID Desktop::activeWindow() const {
 }
 
 std::vector<WindowID> Desktop::stacking() const {
-    const auto backToFront = x_.numbers(x_.root(), "_NET_CLIENT_LIST_STACKING");
-    return {backToFront.rbegin(), backToFront.rend()};
+    // Not every window manager keeps _NET_CLIENT_LIST_STACKING up to date.
+    const auto backToFront = x_.children(x_.root());
+    std::multimap<std::ptrdiff_t, WindowID, std::greater<>> byLevel;
+    for (const WindowID window : x_.numbers(x_.root(), "_NET_CLIENT_LIST"))
+        byLevel.emplace(std::ranges::find(backToFront, x_.topLevel(window)) - backToFront.begin(), window);
+    std::vector<WindowID> windows;
+    for (const auto& [level, window] : byLevel) windows.push_back(window);
+    return windows;
 }
 
 bool Desktop::hasState(WindowID window, std::string_view state) const {

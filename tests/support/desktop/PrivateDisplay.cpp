@@ -62,6 +62,8 @@ void PrivateDisplay::prepareEnvironment() {
         environment_.emplace_back(name, (home_ / folder).c_str());
     }
     for (const auto& [name, value] : settings) environment_.emplace_back(name, value);
+    // The calculator would fetch exchange rates at every start.
+    home_.write(gsettingsFile, "[org/gnome/calculator]\nrefresh-interval=0\n");
     for (const char* name : unwanted) environment_.emplace_back(name, nullptr);
 }
 

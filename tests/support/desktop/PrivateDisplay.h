@@ -13,6 +13,9 @@ namespace kestrun {
 /// points at them, and so does that of every program it starts.
 class PrivateDisplay {
 public:
+    /// Where GSettings keeps its values, relative to the home folder.
+    static constexpr const char* gsettingsFile = ".config/glib-2.0/settings/keyfile";
+
     explicit PrivateDisplay(Size pixels);
 
     /// Its XDG folders are .config, .local/share, .cache and run.

@@ -3,6 +3,7 @@
 #include "core/files/Files.h"
 #include "core/text/Concat.h"
 #include "support/desktop/Eventually.h"
+#include "support/desktop/PrivateDisplay.h"
 #include "support/desktop/TestWindow.h"
 
 #include <csignal>
@@ -31,11 +32,11 @@ void configureXfwm(const TempDir& home) {
 }
 
 void configureGnome(const TempDir& home) {
-    std::string settings = "[org/gnome/desktop/wm/keybindings]\n";
+    std::string settings = home.read(PrivateDisplay::gsettingsFile) + "[org/gnome/desktop/wm/keybindings]\n";
     for (const char* action : {"switch", "move"})
         for (const char* direction : {"left", "right", "up", "down"})
             settings += concat(action, "-to-workspace-", direction, "=@as []\n");
-    home.write(".config/glib-2.0/settings/keyfile", settings + "[org/gnome/mutter]\nauto-maximize=false\n");
+    home.write(PrivateDisplay::gsettingsFile, settings + "[org/gnome/mutter]\nauto-maximize=false\n");
 }
 
 void configureIceWM(const TempDir& home) {

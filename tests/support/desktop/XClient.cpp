@@ -68,6 +68,11 @@ std::vector<WindowID> XClient::children(WindowID window) const {
     return {first, first + tree->children_len};
 }
 
+WindowID XClient::topLevel(WindowID window) const {
+    const auto tree = owned(xcb_query_tree_reply(xcb(), xcb_query_tree(xcb(), window), nullptr));
+    return !tree || tree->parent == tree->root ? window : topLevel(tree->parent);
+}
+
 WindowID XClient::inputFocus() const {
     const auto reply = owned(xcb_get_input_focus_reply(xcb(), xcb_get_input_focus(xcb()), nullptr));
     return reply ? reply->focus : WindowID{};

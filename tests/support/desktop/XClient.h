@@ -35,6 +35,8 @@ public:
     Rect area(WindowID window) const;
     bool isViewable(WindowID window) const;
     std::vector<WindowID> children(WindowID window) const;
+    /// Its ancestor among the root's children.
+    WindowID topLevel(WindowID window) const;
     WindowID inputFocus() const;
     bool hasOwner(std::string_view selection) const;
 

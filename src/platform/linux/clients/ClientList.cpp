@@ -3,15 +3,6 @@
 #include <algorithm>
 
 namespace kestrun {
-namespace {
-
-std::vector<xcb_window_t> windowsIn(const X11Property& property) {
-    const auto items = property.values(XCB_ATOM_WINDOW);
-    return {items.begin(), items.end()};
-}
-
-} // namespace
-
 ClientList::ClientList(X11Connection& x11)
     : x11_(x11), reader_(x11), noticing_(x11.received.connect([this](const auto& event) { notice(event); })),
       announcing_(x11.events.connect([this](const auto&) { announceChanges(); })) {
@@ -36,9 +27,9 @@ const ClientWindow* ClientList::withTopLevel(xcb_window_t topLevel) const {
     return client && client->topLevel == topLevel ? client : nullptr;
 }
 
-ClientList::Clients ClientList::ownedBy(Pid pid) const {
+ClientList::Clients ClientList::ownedBy(Pid pid) {
     const auto found = windowsByPid_.find(pid);
-    return found == windowsByPid_.end() ? Clients{} : resolve(found->second);
+    return found == windowsByPid_.end() ? Clients{} : stacked(resolve(found->second));
 }
 
 const ClientWindow* ClientList::representative(Pid pid) const {
@@ -75,6 +66,7 @@ void ClientList::notice(const xcb_generic_event_t& event) {
         const auto window = eventAs<xcb_configure_notify_event_t>(event).window;
         if (const auto* client = clients_.contains(window) ? find(window) : withTopLevel(window))
             staleGeometry_.insert(client->id);
+        areLevelsStale_ = true;
         break;
     }
     case XCB_REPARENT_NOTIFY:
@@ -104,8 +96,6 @@ void ClientList::noticeProperty(const xcb_property_notify_event_t& change) {
     const auto is = [&](std::string_view name) { return change.atom == x11_.atom(name); };
     if (is("_NET_CLIENT_LIST") || is("_NET_ACTIVE_WINDOW") || is("_NET_CURRENT_DESKTOP"))
         isRootStale_ = hasNews_ = true;
-    else if (is("_NET_CLIENT_LIST_STACKING"))
-        isRootStale_ = true;
 }
 
 void ClientList::announceChanges() {
@@ -120,15 +110,15 @@ void ClientList::announceChanges() {
 
 void ClientList::readRoot() {
     const auto list = x11_.requestProperty(x11_.root(), "_NET_CLIENT_LIST");
-    const auto stacking = x11_.requestProperty(x11_.root(), "_NET_CLIENT_LIST_STACKING");
     const auto active = x11_.requestProperty(x11_.root(), "_NET_ACTIVE_WINDOW");
     const auto desktop = x11_.requestProperty(x11_.root(), "_NET_CURRENT_DESKTOP");
-    const auto listed = windowsIn(x11_.collect(list));
-    const auto backToFront = windowsIn(x11_.collect(stacking));
+    const auto property = x11_.collect(list);
+    const auto items = property.values(XCB_ATOM_WINDOW);
+    const Windows listed(items.begin(), items.end());
     activeWindow_ = x11_.collect(active).value(XCB_ATOM_WINDOW).value_or(XCB_NONE);
     currentDesktop_ = x11_.collect(desktop).value(XCB_ATOM_CARDINAL).value_or(0);
     admit(listed);
-    sort(listed, backToFront);
+    index(listed);
 }
 
 void ClientList::admit(const Windows& listed) {
@@ -149,21 +139,27 @@ void ClientList::admit(const Windows& listed) {
     reader_.readPids(newcomers);
 }
 
-void ClientList::sort(const Windows& listed, const Windows& backToFront) {
+void ClientList::index(const Windows& listed) {
     // Some window managers reshuffle their list, so the windows we knew keep their places.
     WindowSet unplaced(listed.begin(), listed.end());
     std::erase_if(oldestFirst_, [&](xcb_window_t window) { return unplaced.erase(window) == 0; });
     for (const auto window : listed)
         if (unplaced.erase(window)) oldestFirst_.push_back(window);
 
-    // The two lists are not written at the same instant; a window that is not stacked yet goes last.
-    unplaced.insert(listed.begin(), listed.end());
-    frontToBack_.assign(backToFront.rbegin(), backToFront.rend());
-    frontToBack_.insert(frontToBack_.end(), listed.begin(), listed.end());
-    std::erase_if(frontToBack_, [&](xcb_window_t window) { return unplaced.erase(window) == 0; });
-
     windowsByPid_.clear();
-    for (const auto* client : frontToBack()) windowsByPid_[client->pid].push_back(client->id);
+    for (const auto* client : oldestFirst()) windowsByPid_[client->pid].push_back(client->id);
+}
+
+/// Asks the server, because Xfwm4 and IceWM let _NET_CLIENT_LIST_STACKING fall behind.
+ClientList::Clients ClientList::stacked(Clients clients) {
+    if (clients.size() < 2) return clients;
+    if (std::exchange(areLevelsStale_, false)) {
+        levels_.clear();
+        for (int level = 0; const auto window : x11_.topLevelWindows()) levels_[window] = ++level;
+    }
+    std::ranges::stable_sort(clients, std::greater(),
+                             [this](const auto* client) { return levels_[client->topLevel]; });
+    return clients;
 }
 
 void ClientList::readStaleClients() {
@@ -174,6 +170,7 @@ void ClientList::readStaleClients() {
     for (const auto* client : reparented) {
         clientByTopLevel_[client->topLevel] = client->id;
         x11_.listenTo(client->topLevel);
+        areLevelsStale_ = true;
     }
     const auto altered = take(staleProperties_);
     reader_.readProperties(altered);

@@ -21,9 +21,9 @@ public:
     const ClientWindow* find(xcb_window_t window) const;
     const ClientWindow* withTopLevel(xcb_window_t topLevel) const;
     Clients oldestFirst() const { return resolve(oldestFirst_); }
-    Clients frontToBack() const { return resolve(frontToBack_); }
+    Clients frontToBack() { return stacked(oldestFirst()); }
     /// Front to back.
-    Clients ownedBy(Pid pid) const;
+    Clients ownedBy(Pid pid);
     /// The windows on screen that may reserve some of it.
     Clients docks() const;
     /// The window that says most about the process: a normal one, else a dialog, else any.
@@ -49,7 +49,8 @@ private:
 
     void readRoot();
     void admit(const Windows& listed);
-    void sort(const Windows& listed, const Windows& backToFront);
+    void index(const Windows& listed);
+    Clients stacked(Clients clients);
     void readStaleClients();
     ClientReader::Clients take(WindowSet& stale);
     void forget(xcb_window_t window);
@@ -63,11 +64,13 @@ private:
     std::unordered_map<Pid, Windows> windowsByPid_;
     WindowSet withStruts_;
     Windows oldestFirst_;
-    Windows frontToBack_;
+    /// How far each of the root's children is from the back.
+    std::unordered_map<xcb_window_t, int> levels_;
     xcb_window_t activeWindow_ = XCB_NONE;
     std::uint32_t currentDesktop_ = 0;
 
     bool isRootStale_ = true;
+    bool areLevelsStale_ = true;
     Windows destroyed_;
     WindowSet staleTopLevels_;
     WindowSet staleProperties_;

@@ -3,7 +3,7 @@
 namespace kestrun {
 
 FocusTracker::FocusTracker(X11Connection& x11, WindowManager& windowManager, ClientList& clients)
-    : windowManager_(windowManager), clients_(clients),
+    : x11_(x11), windowManager_(windowManager), clients_(clients),
       clientChanges_(clients.changed.connect([this] { announceChange(); })),
       events_(x11.events.connect([this](const auto& event) { handle(event); })) {
     announceChange();
@@ -78,7 +78,12 @@ void FocusTracker::handle(const xcb_generic_event_t& event) {
     panelWithKeyboard_ = XCB_NONE;
     // Left to themselves, some window managers pick the topmost window, or the one under the pointer. They
     // may have done so already, so the history is read as it stood.
-    if (const auto* front = latestOnScreen()) activate(front->id);
+    const auto* front = latestOnScreen();
+    if (!front) return;
+    // IceWM doesn't notice a window that bypasses it taking the keyboard, and so sees nothing to give back.
+    if (front->id == clients_.activeWindow())
+        xcb_set_input_focus(x11_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT, front->id, XCB_CURRENT_TIME);
+    activate(front->id);
 }
 
 } // namespace kestrun

@@ -36,6 +36,7 @@ private:
     void announceChange();
     void handle(const xcb_generic_event_t& event);
 
+    X11Connection& x11_;
     WindowManager& windowManager_;
     ClientList& clients_;
     /// The windows that have been in front, the latest first.

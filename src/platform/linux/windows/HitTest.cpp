@@ -13,9 +13,7 @@ bool isInvisible(X11Connection& x11, xcb_window_t window) {
 const ClientWindow* clientBorderedBy(X11Connection& x11, const ClientList& clients, xcb_window_t border,
                                      Point pixel) {
     constexpr double widestBorder = 64;
-    const auto tree = owned(xcb_query_tree_reply(x11.xcb(), xcb_query_tree(x11.xcb(), x11.root()), nullptr));
-    if (!tree) return nullptr;
-    const std::span stack(xcb_query_tree_children(tree.get()), tree->children_len);
+    const auto stack = x11.topLevelWindows();
     const auto level = std::ranges::find(stack, border) - stack.begin();
     for (const auto neighbour : {level - 1, level + 1}) {
         if (neighbour < 0 || neighbour >= std::ssize(stack)) continue;

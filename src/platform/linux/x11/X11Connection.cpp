@@ -65,6 +65,13 @@ X11Property X11Connection::collect(xcb_get_property_cookie_t request) {
     return X11Property(owned(xcb_get_property_reply(xcb(), request, nullptr)));
 }
 
+std::vector<xcb_window_t> X11Connection::topLevelWindows() {
+    const auto tree = owned(xcb_query_tree_reply(xcb(), xcb_query_tree(xcb(), root_), nullptr));
+    if (!tree) return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    return {children, children + tree->children_len};
+}
+
 void X11Connection::listenTo(xcb_window_t window) {
     const std::uint32_t changes = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(xcb(), window, XCB_CW_EVENT_MASK, &changes);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <string_view>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -50,6 +51,9 @@ public:
     /// Reading in two steps lets many properties share one round trip. Every request must be collected.
     xcb_get_property_cookie_t requestProperty(xcb_window_t window, std::string_view name);
     X11Property collect(xcb_get_property_cookie_t request);
+
+    /// The root's children, back to front.
+    std::vector<xcb_window_t> topLevelWindows();
 
     /// Selects the property and structure changes of a window, as for the root.
     void listenTo(xcb_window_t window);
