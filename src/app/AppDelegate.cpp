@@ -36,6 +36,7 @@ AppDelegate::AppDelegate(const Platform& platform, const BundleInfo& bundle, std
       systemTiling_(ui_, platform.systemTiling, engine_.settings, feedback_),
       updater_(ui_, platform.preferences, bundle),
       statusBar_(ui_, {engine_.settings, engine_.groups, engine_.workspaces, engine_.rules}, windows()),
+      hud_(ui_, engine_.arranger, engine_.settings),
       drag_(ui_, platform.input, engine_.arranger, engine_.settings),
       miniPalette_(ui_, platform.input, engine_.arranger, engine_.settings, engine_.workspaces),
       rangeSelector_(ui_),
@@ -53,6 +54,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     EditMenu::install();
     followCompositor();
     connectStatusBar();
+    connectLayoutPanel();
     connectPalettes();
     registerShortcuts();
     drag_.start();
@@ -78,6 +80,25 @@ void AppDelegate::connectStatusBar() {
     statusBar_.onApplyRule = std::bind_front(&AppDelegate::applyRuleNow, this);
     statusBar_.onUseFavorite = std::bind_front(&AppDelegate::useFavorite, this);
     statusBar_.onRulesToggled = [this] { engine_.ruleEngine.refresh(); };
+}
+
+void AppDelegate::connectLayoutPanel() {
+    hud_.connectWorkspaces(
+        engine_.workspaces, [this] { saveWorkspaceQuickly(); }, std::bind_front(&AppDelegate::restore, this),
+        [] {});
+    hud_.connectGroups(engine_.groups, [] {});
+    const auto applyRule = [this](const Rule& rule, const AXWindow& window) {
+        return engine_.ruleEngine.perform(rule, window, /*immediately=*/true);
+    };
+    const auto enableRules = [this](bool enabled) {
+        engine_.settings.setRulesEnabled(enabled);
+        engine_.ruleEngine.refresh();
+    };
+    hud_.connectRules(
+        engine_.rules, applyRule, [] {}, enableRules);
+    hud_.report = std::bind_front(&AppDelegate::report, this);
+    hud_.performCommand = std::bind_front(&AppDelegate::perform, this);
+    hud_.showMenu = [this](HUDMenu menu) { statusBar_.popUpMenu(menu); };
 }
 
 void AppDelegate::connectPalettes() {

@@ -12,6 +12,7 @@
 #include "ui/drag/DragController.h"
 #include "ui/drag/palette/MiniPaletteController.h"
 #include "ui/drag/range/RangeSelector.h"
+#include "ui/hud/controller/HUDController.h"
 #include "ui/kit/apps/AppInfo.h"
 #include "ui/kit/windows/PermissionPrompt.h"
 #include "ui/menu/StatusBarController.h"
@@ -48,6 +49,7 @@ public:
 
 private:
     void connectStatusBar();
+    void connectLayoutPanel();
     void connectPalettes();
     void followCompositor();
     void askForPermission();
@@ -75,6 +77,7 @@ private:
     SystemTilingAlert systemTiling_;
     AppUpdater updater_;
     StatusBarController statusBar_;
+    HUDController hud_;
     DragController drag_;
     MiniPaletteController miniPalette_;
     RangeSelector rangeSelector_;

@@ -12,13 +12,15 @@ void AppDelegate::perform(const Command& command, const std::optional<Target>& t
 
     auto& arranger = engine_.arranger;
     switch (std::get<Command::Action>(command.value)) {
+    case Command::showHUD:
+        if (ensureTrusted()) hud_.toggle();
+        return;
     case Command::showMiniPalette: return miniPalette_.toggle();
     case Command::tileFrontmostApp: return report(arranger.tile(target));
     case Command::tileAllApps: return report(arranger.tile(Target::allApps()));
     case Command::rangeTile: return beginRangeTile(target);
     case Command::moveToNextScreen: return report(arranger.moveToNextScreen(target));
     case Command::undo: return report(arranger.undo());
-    default: break;
     }
 }
 
