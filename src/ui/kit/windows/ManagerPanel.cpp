@@ -7,9 +7,15 @@ namespace kestrun {
 
 ManagerPanel::ManagerPanel(const UIContext& ui, std::string role, PanelLevel level, ManagerChrome* rootView)
     : Panel(ui, {std::move(role), level, 16}) {
-    setWindowTitle(rootView->windowTitle());
-    setLayout(Stack::column(0, {rootView}));
+    setLayout(Stack::column(0));
+    setRootView(rootView);
     centerOnMouseScreen({static_cast<double>(rootView->width()), static_cast<double>(rootView->height())});
+}
+
+void ManagerPanel::setRootView(ManagerChrome* rootView) {
+    setWindowTitle(rootView->windowTitle());
+    Stack::clear(layout());
+    layout()->addWidget(rootView);
 }
 
 } // namespace kestrun

@@ -11,6 +11,9 @@ class ManagerPanel : public Panel {
 public:
     /// Takes over `rootView` and centres itself on the screen under the mouse, not yet shown.
     ManagerPanel(const UIContext& ui, std::string role, PanelLevel level, ManagerChrome* rootView);
+
+    /// Replaces the content by another of the same size; the window stays where it is.
+    void setRootView(ManagerChrome* rootView);
 };
 
 } // namespace kestrun

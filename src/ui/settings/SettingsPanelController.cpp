@@ -1,0 +1,51 @@
+#include "ui/settings/SettingsPanelController.h"
+
+#include "platform/Platform.h"
+#include "ui/kit/windows/ManagerChrome.h"
+#include "ui/settings/SettingsPanelView.h"
+
+#include <QWindow>
+
+namespace kestrun {
+
+SettingsPanelController::SettingsPanelController(const UIContext& ui, const Platform& platform, Settings& settings,
+                                                 ShortcutEditorModel::Registration registration)
+    : ManagerController(ui, "settings"), model_(settings, platform.loginItem),
+      shortcuts_(ui, platform.input, settings, std::move(registration)),
+      modelChanges_(model_.changed.connect([this] { followLanguage(); })),
+      // A recording must not go on where the user can't see it.
+      sectionChanges_(model_.sectionChanged.connect([this] { shortcuts_.cancelRecording(); })),
+      shortcutChanges_(shortcuts_.changed.connect([this] { followRecording(); })) {}
+
+void SettingsPanelController::show(std::optional<SettingsSection> section) {
+    if (section) model_.setSection(*section);
+    show();
+}
+
+void SettingsPanelController::show() {
+    model_.refresh();
+    if (!window()) shortcuts_.refresh();
+    ManagerController::show();
+    window()->keyHandler = [this](const QKeyEvent& event) { return shortcuts_.keyDown(event); };
+    window()->setFocus();
+}
+
+ManagerChrome* SettingsPanelController::makeRootView() {
+    shownLanguage_ = Localization::current();
+    return new ManagerChrome(L("設定", "Settings"), "gearshape", closeAction(), {820, 600},
+                             new SettingsPanelView(model_, shortcuts_));
+}
+
+void SettingsPanelController::followLanguage() {
+    if (window() && shownLanguage_ != Localization::current()) window()->setRootView(makeRootView());
+}
+
+// Without the grab the window manager would act on its own shortcuts, a lone Super among them, and the
+// editor would never hear of those keys.
+void SettingsPanelController::followRecording() {
+    const bool records = shortcuts_.recording().has_value();
+    if (std::exchange(holdsKeyboard_, records) == records) return;
+    if (QWindow* native = window() ? window()->windowHandle() : nullptr) native->setKeyboardGrabEnabled(records);
+}
+
+} // namespace kestrun

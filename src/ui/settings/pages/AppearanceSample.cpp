@@ -1,0 +1,62 @@
+#include "ui/settings/pages/AppearanceSample.h"
+
+#include "core/text/Localization.h"
+#include "ui/kit/labels/Label.h"
+#include "ui/kit/layout/Stack.h"
+#include "ui/kit/look/PanelBackgroundView.h"
+
+#include <QPainter>
+
+#include <numeric>
+
+namespace kestrun {
+namespace {
+
+constexpr double cornerRadius = 10;
+
+/// Orange, pink, purple and blue. A wallpaper is the same in a light and in a dark appearance.
+constexpr std::array<QRgb, 4> wallpaperColors{0xff9500, 0xff2d55, 0xaf52de, 0x007aff};
+
+void paintWallpaper(QPainter& painter, const QRectF& bounds) {
+    QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
+    for (std::size_t stop = 0; stop < wallpaperColors.size(); ++stop)
+        gradient.setColorAt(static_cast<double>(stop) / (wallpaperColors.size() - 1), wallpaperColors[stop]);
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(bounds, cornerRadius, cornerRadius);
+}
+
+void paintCircles(QPainter& painter, QPointF center) {
+    constexpr std::array diameters{26., 36., 46., 26., 36., 46.};
+    constexpr double spacing = 18;
+    constexpr double width = std::accumulate(diameters.begin(), diameters.end(), spacing * (diameters.size() - 1));
+
+    painter.setBrush(Color::white.opacity(0.55).resolved());
+    double x = center.x() - width / 2;
+    for (const double diameter : diameters) {
+        painter.drawEllipse(QRectF(x, center.y() - diameter / 2, diameter, diameter));
+        x += diameter + spacing;
+    }
+}
+
+} // namespace
+
+AppearanceSample::AppearanceSample() {
+    auto* card = new PanelBackgroundView(cornerRadius);
+    card->setLayout(Stack::column(
+        4, {new Label(L("文字の見え方", "How text looks"), Font::scaled(TextStyle::callout, QFont::DemiBold)),
+            new Label(L("配置パネルやミニパレットはこう見えます", "This is how the panels look"), TextStyle::caption,
+                      Color::secondary)}));
+    card->setContentsMargins(16, 12, 16, 12);
+    setLayout(Stack::row(0, {{card, 0, Qt::AlignCenter}}));
+    setFixedSize(456, 132);
+}
+
+void AppearanceSample::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    paintWallpaper(painter, rect());
+    paintCircles(painter, QRectF(rect()).center());
+}
+
+} // namespace kestrun
