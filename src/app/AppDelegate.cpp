@@ -37,6 +37,9 @@ AppDelegate::AppDelegate(const Platform& platform, const BundleInfo& bundle, std
       updater_(ui_, platform.preferences, bundle),
       statusBar_(ui_, {engine_.settings, engine_.groups, engine_.workspaces, engine_.rules}, windows()),
       hud_(ui_, engine_.arranger, engine_.settings),
+      settingsPanel_(ui_, platform, engine_.settings,
+                     {.apply = [this] { return registerShortcuts(); },
+                      .suspend = [this] { engine_.hotKeys.unregisterAll(); }}),
       drag_(ui_, platform.input, engine_.arranger, engine_.settings),
       miniPalette_(ui_, platform.input, engine_.arranger, engine_.settings, engine_.workspaces),
       rangeSelector_(ui_),
@@ -55,6 +58,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     followCompositor();
     connectStatusBar();
     connectLayoutPanel();
+    connectSettings();
     connectPalettes();
     registerShortcuts();
     drag_.start();
@@ -107,6 +111,24 @@ void AppDelegate::connectPalettes() {
     };
     miniPalette_.report = std::bind_front(&AppDelegate::report, this);
     miniPalette_.onRestoreWorkspace = std::bind_front(&AppDelegate::restore, this);
+}
+
+void AppDelegate::connectSettings() {
+    statusBar_.onShowSettings = [this](std::optional<SettingsSection> section) { settingsPanel_.show(section); };
+
+    auto& model = settingsPanel_.model();
+    model.updater = updater_.controller();
+    model.onLanguageChanged = [this] {
+        feedback_.notice(L("表示言語を切り替えました。開いているパネルは開き直すと切り替わります",
+                           "Language changed. Open panels switch when reopened"));
+    };
+    model.onRulesToggled = [this] { engine_.ruleEngine.refresh(); };
+    model.onCheckSystemTiling = [this] { systemTiling_.checkNow(); };
+    model.onRestoreSystemTiling = [this] { systemTiling_.restore(); };
+    model.onOpenTilingSettings = [this] { systemTiling_.openSystemSettings(); };
+    model.canRestoreSystemTiling = [this] { return !systemTiling_.turnedOffByKestrun().empty(); };
+    model.systemTilingOffWithoutRecord = [this] { return systemTiling_.offWithoutRecord(); };
+    connections_.push_back(systemTiling_.answered.connect([&model] { model.refresh(); }));
 }
 
 void AppDelegate::followCompositor() {

@@ -16,6 +16,7 @@
 #include "ui/kit/apps/AppInfo.h"
 #include "ui/kit/windows/PermissionPrompt.h"
 #include "ui/menu/StatusBarController.h"
+#include "ui/settings/SettingsPanelController.h"
 
 namespace kestrun {
 
@@ -50,6 +51,7 @@ public:
 private:
     void connectStatusBar();
     void connectLayoutPanel();
+    void connectSettings();
     void connectPalettes();
     void followCompositor();
     void askForPermission();
@@ -78,6 +80,7 @@ private:
     AppUpdater updater_;
     StatusBarController statusBar_;
     HUDController hud_;
+    SettingsPanelController settingsPanel_;
     DragController drag_;
     MiniPaletteController miniPalette_;
     RangeSelector rangeSelector_;
