@@ -114,7 +114,9 @@ void AppDelegate::connectPalettes() {
 }
 
 void AppDelegate::connectSettings() {
-    statusBar_.onShowSettings = [this](std::optional<SettingsSection> section) { settingsPanel_.show(section); };
+    statusBar_.onShowSettings = [this](std::optional<SettingsSection> section) {
+        settingsPanel_.show(section);
+    };
 
     auto& model = settingsPanel_.model();
     model.updater = updater_.controller();

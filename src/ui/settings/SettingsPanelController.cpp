@@ -8,7 +8,8 @@
 
 namespace kestrun {
 
-SettingsPanelController::SettingsPanelController(const UIContext& ui, const Platform& platform, Settings& settings,
+SettingsPanelController::SettingsPanelController(const UIContext& ui, const Platform& platform,
+                                                 Settings& settings,
                                                  ShortcutEditorModel::Registration registration)
     : ManagerController(ui, "settings"), model_(settings, platform.loginItem),
       shortcuts_(ui, platform.input, settings, std::move(registration)),
@@ -45,7 +46,8 @@ void SettingsPanelController::followLanguage() {
 void SettingsPanelController::followRecording() {
     const bool records = shortcuts_.recording().has_value();
     if (std::exchange(holdsKeyboard_, records) == records) return;
-    if (QWindow* native = window() ? window()->windowHandle() : nullptr) native->setKeyboardGrabEnabled(records);
+    if (QWindow* native = window() ? window()->windowHandle() : nullptr)
+        native->setKeyboardGrabEnabled(records);
 }
 
 } // namespace kestrun

@@ -26,7 +26,8 @@ Binding<bool> SettingsPanelModel::launchAtLogin() {
 
 std::optional<std::string> SettingsPanelModel::loginError() const {
     if (!loginFailure_) return std::nullopt;
-    return L("ログイン時の起動を設定できませんでした：", "Couldn't change Launch at Login: ") + *loginFailure_;
+    return L("ログイン時の起動を設定できませんでした：", "Couldn't change Launch at Login: ") +
+           *loginFailure_;
 }
 
 Binding<bool> SettingsPanelModel::automaticallyChecksForUpdates() {

@@ -58,7 +58,8 @@ QWidget* SettingsPanelView::sidebar() {
 
 QWidget* SettingsPanelView::page(SettingsSection section) {
     const auto scrolling = [section](QWidget* rows) {
-        return Stack::scrolling(Stack::widget(Stack::column(18, {header(section), rows, Stack::spacer()}), pageMargins));
+        return Stack::scrolling(
+            Stack::widget(Stack::column(18, {header(section), rows, Stack::spacer()}), pageMargins));
     };
     switch (section) {
     case SettingsSection::general: return scrolling(SettingsPages::general(model_));
@@ -68,7 +69,8 @@ QWidget* SettingsPanelView::page(SettingsSection section) {
     case SettingsSection::shortcuts: break;
     }
     // The editor's table scrolls by itself.
-    return Stack::widget(Stack::column(12, {header(section), {new ShortcutEditorContent(shortcuts_), 1}}), pageMargins);
+    return Stack::widget(Stack::column(12, {header(section), {new ShortcutEditorContent(shortcuts_), 1}}),
+                         pageMargins);
 }
 
 void SettingsPanelView::showSection() {

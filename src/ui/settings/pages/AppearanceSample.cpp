@@ -28,7 +28,8 @@ void paintWallpaper(QPainter& painter, const QRectF& bounds) {
 void paintCircles(QPainter& painter, QPointF center) {
     constexpr std::array diameters{26., 36., 46., 26., 36., 46.};
     constexpr double spacing = 18;
-    constexpr double width = std::accumulate(diameters.begin(), diameters.end(), spacing * (diameters.size() - 1));
+    constexpr double width =
+        std::accumulate(diameters.begin(), diameters.end(), spacing * (diameters.size() - 1));
 
     painter.setBrush(Color::white.opacity(0.55).resolved());
     double x = center.x() - width / 2;
@@ -44,8 +45,8 @@ AppearanceSample::AppearanceSample() {
     auto* card = new PanelBackgroundView(cornerRadius);
     card->setLayout(Stack::column(
         4, {new Label(L("文字の見え方", "How text looks"), Font::scaled(TextStyle::callout, QFont::DemiBold)),
-            new Label(L("配置パネルやミニパレットはこう見えます", "This is how the panels look"), TextStyle::caption,
-                      Color::secondary)}));
+            new Label(L("配置パネルやミニパレットはこう見えます", "This is how the panels look"),
+                      TextStyle::caption, Color::secondary)}));
     card->setContentsMargins(16, 12, 16, 12);
     setLayout(Stack::row(0, {{card, 0, Qt::AlignCenter}}));
     setFixedSize(456, 132);

@@ -67,7 +67,8 @@ QWidget* SettingsForm::slider(const Binding<double>& value) {
     control->setRange(0, steps);
     control->setSingleStep(steps / 50);
     control->setPageStep(steps / 10);
-    connect(control, &QSlider::valueChanged, control, [=](int step) { value.set(static_cast<double>(step) / steps); });
+    connect(control, &QSlider::valueChanged, control,
+            [=](int step) { value.set(static_cast<double>(step) / steps); });
     follow([=] {
         const QSignalBlocker silence(control);
         control->setValue(qRound(value.get() * steps));

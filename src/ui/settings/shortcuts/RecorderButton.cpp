@@ -33,7 +33,9 @@ void RecorderButton::refresh() {
     label_->setText(isRecording ? L("キーを押す…", "Press keys…") : name.value_or(L("なし", "None")));
     label_->setColor(isRecording ? Color::accent : name ? Color::primary : Color::secondary);
     setAccessibleName(toQt(concat(command_.title(), ": ", label_->text())));
-    setHelp(this, hasFailed ? L("macOS かほかのアプリが使っているため登録できませんでした", "Taken by macOS or another app") : "");
+    setHelp(this, hasFailed ? L("macOS かほかのアプリが使っているため登録できませんでした",
+                                "Taken by macOS or another app")
+                            : "");
 }
 
 } // namespace kestrun

@@ -16,11 +16,11 @@ ShortcutEditorContent::ShortcutEditorContent(ShortcutEditorModel& model)
     message_->setFixedHeight(std::max(34, 2 * message_->fontMetrics().height()));
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* note = new NoteText(
-        L("ボタンをクリックしてから、割り当てたいキーを押します。⌘ を含む組み合わせも使えます。"
-          "修飾キーだけにするなら、すばやく 2 回押すか（⌘⌘ など）、右側の修飾キーを 1 回押します（右⌘ など）。",
-          "Click a button, then press the keys to assign. Combinations with ⌘ work too. For a modifier alone, "
-          "tap it twice quickly (⌘⌘) or tap the right-side key once (Right ⌘)."));
+    auto* note = new NoteText(L(
+        "ボタンをクリックしてから、割り当てたいキーを押します。⌘ を含む組み合わせも使えます。"
+        "修飾キーだけにするなら、すばやく 2 回押すか（⌘⌘ など）、右側の修飾キーを 1 回押します（右⌘ など）。",
+        "Click a button, then press the keys to assign. Combinations with ⌘ work too. For a modifier alone, "
+        "tap it twice quickly (⌘⌘) or tap the right-side key once (Right ⌘)."));
     setLayout(Stack::column(12, {note, {table(), 1}, message_, footer()}));
     refresh();
 }
@@ -31,7 +31,8 @@ QWidget* ShortcutEditorContent::table() {
         auto* recorder = new RecorderButton(model_, command);
         auto* reset = new Button(L("既定", "Default"), [this, command] { model_.reset(command); });
         setHelp(reset, L("既定のショートカットに戻す", "Restore the default shortcut"));
-        column->addLayout(Stack::row(12, {{new Label(command.title(), TextStyle::callout), 1}, recorder, reset}));
+        column->addLayout(
+            Stack::row(12, {{new Label(command.title(), TextStyle::callout), 1}, recorder, reset}));
         rows_.push_back({command, recorder, reset});
     }
     column->addStretch();
@@ -40,10 +41,11 @@ QWidget* ShortcutEditorContent::table() {
 }
 
 QLayout* ShortcutEditorContent::footer() {
-    auto* note = new NoteText(L("Spotlight（⌘Space）など macOS が使っているキーは、"
-                                "先にシステム設定の「キーボード」→「キーボードショートカット」で外してください。",
-                                "Keys macOS already uses, such as ⌘Space for Spotlight, must first be turned off in "
-                                "System Settings > Keyboard > Keyboard Shortcuts."));
+    auto* note =
+        new NoteText(L("Spotlight（⌘Space）など macOS が使っているキーは、"
+                       "先にシステム設定の「キーボード」→「キーボードショートカット」で外してください。",
+                       "Keys macOS already uses, such as ⌘Space for Spotlight, must first be turned off in "
+                       "System Settings > Keyboard > Keyboard Shortcuts."));
     resetAll_ = new Button(L("すべて既定に戻す", "Reset All"), [this] { model_.resetAll(); });
     return Stack::row(24, {{note, 1}, {resetAll_, 0, Qt::AlignTop}});
 }

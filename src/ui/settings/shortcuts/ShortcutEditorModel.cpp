@@ -17,7 +17,7 @@ namespace {
 
 /// Keys that only change what other keys mean.
 bool isModifierKey(const QKeyEvent& event, KeyboardLayout& layout) {
-    constexpr std::array unusual{Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_AltGr,
+    constexpr std::array unusual{Qt::Key_CapsLock,    Qt::Key_NumLock, Qt::Key_AltGr,
                                  Qt::Key_Mode_switch, Qt::Key_Hyper_L, Qt::Key_Hyper_R};
     if (std::ranges::find(unusual, event.key()) != unusual.end()) return true;
     const auto code = KeyEvents::keyCode(event, layout);
@@ -25,10 +25,11 @@ bool isModifierKey(const QKeyEvent& event, KeyboardLayout& layout) {
 }
 
 std::string prompt() {
-    return L("割り当てるキーを押してください。修飾キーだけなら、2 回すばやく押すと ⌘⌘、"
-             "右側のキーを 1 回押すと 右⌘ のようになります（Esc で取り消し、Delete で割り当てなし）",
-             "Press the keys to assign. For a modifier alone, tap it twice (⌘⌘) or tap the right-side key once "
-             "(Right ⌘). Esc cancels, Delete clears");
+    return L(
+        "割り当てるキーを押してください。修飾キーだけなら、2 回すばやく押すと ⌘⌘、"
+        "右側のキーを 1 回押すと 右⌘ のようになります（Esc で取り消し、Delete で割り当てなし）",
+        "Press the keys to assign. For a modifier alone, tap it twice (⌘⌘) or tap the right-side key once "
+        "(Right ⌘). Esc cancels, Delete clears");
 }
 
 /// What else the shortcut is likely to get in the way of.
@@ -80,7 +81,8 @@ void ShortcutEditorModel::cancelRecording() {
 
 void ShortcutEditorModel::reset(const Command& command) {
     settings_.resetShortcut(command);
-    finish({L(concat("「", command.title(), "」を既定に戻しました"), concat("Reset \"", command.title(), "\""))});
+    finish({L(concat("「", command.title(), "」を既定に戻しました"),
+              concat("Reset \"", command.title(), "\""))});
 }
 
 void ShortcutEditorModel::resetAll() {
@@ -111,36 +113,43 @@ void ShortcutEditorModel::listenForTaps() {
     constexpr auto keys = allCases<ModifierKey>();
     tapDetector_.setRightTaps({keys.begin(), keys.end()});
     tapDetector_.otherInput();
-    monitor_ = input_.monitor({InputEvent::Type::flagsChanged, InputEvent::Type::keyDown}, [this](const InputEvent& event) {
-        const auto tap = detectTap(tapDetector_, event);
-        if (tap && recording_) assign(KeyCombo::from(*tap), *recording_);
-    });
+    monitor_ = input_.monitor({InputEvent::Type::flagsChanged, InputEvent::Type::keyDown},
+                              [this](const InputEvent& event) {
+                                  const auto tap = detectTap(tapDetector_, event);
+                                  if (tap && recording_) assign(KeyCombo::from(*tap), *recording_);
+                              });
 }
 
 void ShortcutEditorModel::clear(Command command) {
     settings_.setShortcut(std::nullopt, command);
-    finish({L(concat("「", command.title(), "」の割り当てを外しました"), concat("Cleared \"", command.title(), "\""))});
+    finish({L(concat("「", command.title(), "」の割り当てを外しました"),
+              concat("Cleared \"", command.title(), "\""))});
 }
 
 void ShortcutEditorModel::assign(const KeyCombo& combo, Command command) {
     const auto name = KeyNames::displayName(combo, ui_.keyboardLayout);
-    auto text = L(concat("「", command.title(), "」を ", name, " にしました"), concat("Set \"", command.title(), "\" to ", name));
+    auto text = L(concat("「", command.title(), "」を ", name, " にしました"),
+                  concat("Set \"", command.title(), "\" to ", name));
     if (const auto other = settings_.command(combo, command)) {
         settings_.setShortcut(std::nullopt, *other);
-        text += L(concat("（「", other->title(), "」からは外しました）"), concat(" (removed from \"", other->title(), "\")"));
+        text += L(concat("（「", other->title(), "」からは外しました）"),
+                  concat(" (removed from \"", other->title(), "\")"));
     }
     settings_.setShortcut(combo, command);
     finish({text + caveat(combo)});
 
     if (hasFailed(command))
         show({name + L(" は macOS かほかのアプリが使っているため、登録できませんでした",
-                       " is used by macOS or another app and couldn't be registered"), true});
+                       " is used by macOS or another app and couldn't be registered"),
+              true});
 }
 
 void ShortcutEditorModel::refuseKey() {
     ui_.shell.beep();
-    show({L("⌘・⌃・⌥ のどれかと一緒に押してください（F キーは単独でも使えます。修飾キーだけなら 2 回か右側を 1 回）",
-            "Include ⌘, ⌃ or ⌥ (F keys work alone; for a modifier alone, tap twice or tap the right side)"), true});
+    show(
+        {L("⌘・⌃・⌥ のどれかと一緒に押してください（F キーは単独でも使えます。修飾キーだけなら 2 回か右側を 1 回）",
+           "Include ⌘, ⌃ or ⌥ (F keys work alone; for a modifier alone, tap twice or tap the right side)"),
+         true});
 }
 
 void ShortcutEditorModel::finish(Message message) {

@@ -31,7 +31,8 @@ public:
         bool isWarning = false;
     };
 
-    ShortcutEditorModel(const UIContext& ui, InputMonitor& input, Settings& settings, Registration registration);
+    ShortcutEditorModel(const UIContext& ui, InputMonitor& input, Settings& settings,
+                        Registration registration);
 
     Signal<> changed;
 
