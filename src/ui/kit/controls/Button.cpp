@@ -64,11 +64,11 @@ QSize Button::sizeHint() const {
 }
 
 bool Button::event(QEvent* event) {
-    const bool result = QPushButton::event(event);
     // A hidden widget is not told when the pointer leaves.
     const bool leaves = event->type() == QEvent::Leave || (event->type() == QEvent::Hide && underMouse());
     if (onHover && (event->type() == QEvent::Enter || leaves)) onHover(!leaves);
-    return result;
+    // Last, because one of the events deletes the widget.
+    return QPushButton::event(event);
 }
 
 void Button::paintEvent(QPaintEvent*) {

@@ -20,7 +20,6 @@ void Clickable::setSurfaces(const Surface& rest, const Surface& hovered) {
 }
 
 bool Clickable::event(QEvent* event) {
-    const bool result = QAbstractButton::event(event);
     // A hidden widget is not told when the pointer leaves.
     const bool leaves = isHovered_ && (event->type() == QEvent::Leave || event->type() == QEvent::Hide);
     if (event->type() == QEvent::Enter || leaves) {
@@ -28,7 +27,8 @@ bool Clickable::event(QEvent* event) {
         update();
         if (onHover) onHover(isHovered_);
     }
-    return result;
+    // Last, because one of the events deletes the widget.
+    return QAbstractButton::event(event);
 }
 
 void Clickable::paintEvent(QPaintEvent*) {

@@ -194,6 +194,7 @@ bool Panel::canBlend() const {
 void Panel::setOpaqueShape(const QRegion& shape) {
     opaqueShape_ = shape;
     updateShape();
+    if (options_.level == PanelLevel::popUp) updateStatusShapes();
 }
 
 /// A panel darkens while a dialog holds back its input, which also sets the dialog off from it.
@@ -207,19 +208,18 @@ void Panel::setVeiled(bool isVeiled) {
     veil_->setVisible(isVeiled);
 }
 
+QRegion Panel::outline() const {
+    return options_.cornerRadius ? roundedRegion(rect(), *options_.cornerRadius)
+                                 : opaqueShape_.value_or(rect());
+}
+
 void Panel::updateShape() {
-    QRegion shape(rect());
-    if (!canBlend())
-        shape = options_.cornerRadius ? roundedRegion(rect(), *options_.cornerRadius)
-                                      : opaqueShape_.value_or(shape);
+    QRegion shape = canBlend() ? QRegion(rect()) : outline();
     // Nothing that the window manager stacks can lie above a status panel, so that one makes way instead.
     if (options_.level == PanelLevel::status)
         for (const Panel* other : shownPanels())
-            if (other->options_.level == PanelLevel::popUp) {
-                constexpr double cardRadius = 14;
-                shape -= roundedRegion(other->geometry().translated(-geometry().topLeft()),
-                                       other->options_.cornerRadius.value_or(cardRadius));
-            }
+            if (other->options_.level == PanelLevel::popUp)
+                shape -= other->outline().translated(other->geometry().topLeft() - geometry().topLeft());
 
     // To Qt an empty mask means the whole window.
     if (shape == QRegion(rect()))
@@ -234,6 +234,7 @@ void Panel::updateStatusShapes() {
 }
 
 bool Panel::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete) return QWidget::event(event);
     const bool result = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Show:

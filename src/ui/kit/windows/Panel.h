@@ -101,6 +101,7 @@ private:
     void introduceWindow();
     void checkKeyStatus();
     void setVeiled(bool isVeiled);
+    QRegion outline() const;
     void updateShape();
     static void updateStatusShapes();
 
