@@ -16,7 +16,7 @@ void configureOpenbox(const TempDir& home) {
     std::string settings = Files::read("/etc/xdg/openbox/rc.xml").value_or("");
     constexpr std::string_view taken = "key=\"C-A-";
     for (std::size_t at; (at = settings.find(taken)) != std::string::npos;)
-        settings.replace(at, taken.size(), "key=\"W-C-A-");
+        settings.replace(at, taken.size(), "key=\"W-S-C-A-");
     home.write(".config/openbox/rc.xml", settings);
 }
 

@@ -1,0 +1,51 @@
+#include "support/desktop/Desktop.h"
+#include "support/desktop/Eventually.h"
+#include "support/desktop/KestrunProcess.h"
+
+#include <csignal>
+
+namespace kestrun {
+namespace {
+
+using testing::Each;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+TEST(Lifecycle, ASecondStartLeavesTheFirstAloneAndAnInterruptQuitsCleanly) {
+    Desktop desktop;
+    KestrunProcess kestrun(desktop);
+    EXPECT_EQ(ChildProcess::run({KestrunProcess::program}).status, 0);
+    EXPECT_EQ(kestrun.kstr({"status"}).status, 0);
+
+    kestrun.process().signal(SIGINT);
+    EXPECT_EQ(kestrun.process().wait(), 0);
+    EXPECT_THAT(desktop.home().list(KestrunProcess::dataFolder), Each(EndsWith(".json")));
+    EXPECT_EQ(kestrun.kstr({"status"}).status, 3);
+}
+
+TEST(Lifecycle, WithoutADisplayItSaysSoInOneLine) {
+    const TempDir home;
+    const auto result =
+        ChildProcess::run({KestrunProcess::program}, {"DISPLAY=", "XDG_DATA_HOME=" + home.path().string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "kestrun: cannot open an X display; is DISPLAY set?\n");
+}
+
+TEST(Lifecycle, WorksWithoutAMessageBus) {
+    Desktop desktop;
+    desktop.activate(desktop.launch({"xlogo"}));
+    KestrunProcess kestrun(desktop, {.environment = {"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"}});
+    EXPECT_EQ(kestrun.kstr({"left"}).status, 0);
+}
+
+TEST(Lifecycle, TakesOverTheFormerDataFolder) {
+    Desktop desktop;
+    desktop.home().write(".local/share/Tessellane/settings.json",
+                         R"({"gap": 20, "onboardingCompleted": true})");
+    KestrunProcess kestrun(desktop, {.settings = std::nullopt});
+    EXPECT_THAT(kestrun.log(), HasSubstr("migrated from Tessellane: settings.json"));
+    EXPECT_EQ(kestrun.storedSettings().gap, 20);
+}
+
+} // namespace
+} // namespace kestrun
