@@ -6,4 +6,8 @@ std::string_view programVersion() {
     return KESTRUN_VERSION;
 }
 
+std::string_view programBuild() {
+    return KESTRUN_BUILD;
+}
+
 } // namespace kestrun

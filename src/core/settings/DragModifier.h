@@ -9,8 +9,8 @@ enum class DragModifier { shift, option };
 
 constexpr auto enumTable(DragModifier) {
     return std::to_array<EnumRow<DragModifier>>({
-        {DragModifier::shift, "shift"},
-        {DragModifier::option, "option"},
+        {DragModifier::shift, "shift", "Shift（⇧）", "Shift (⇧)"},
+        {DragModifier::option, "option", "Option（⌥）", "Option (⌥)"},
     });
 }
 

@@ -71,6 +71,17 @@ std::vector<std::string> texts(const QWidget* root) {
     return found;
 }
 
+std::vector<std::string> cutOffTexts(const QWidget* root) {
+    std::vector<std::string> found;
+    for (const Label* label : all<Label>(root)) {
+        const bool fits = label->hasHeightForWidth()
+                              ? label->heightForWidth(label->width()) <= label->height()
+                              : label->sizeHint().width() <= label->width();
+        if (!fits) found.push_back(label->text());
+    }
+    return found;
+}
+
 QWidget* withText(const QWidget* root, std::string_view text) {
     return find(root, text, textOf);
 }

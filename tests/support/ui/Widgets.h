@@ -38,6 +38,9 @@ std::vector<T*> all(const QWidget* root) {
 /// The texts of all labels, buttons, pickers and text fields.
 std::vector<std::string> texts(const QWidget* root);
 
+/// The labels that lack the room for their whole text.
+std::vector<std::string> cutOffTexts(const QWidget* root);
+
 // The first match. Both throw when there is none, which fails the test with a list of what there is.
 QWidget* withText(const QWidget* root, std::string_view text);
 QWidget* withHelp(const QWidget* root, std::string_view toolTip);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/kit/labels/Label.h"
+
+class QLayout;
+
+/// The small pieces that the manual, the welcome guide and the About window set their text with.
+namespace kestrun::GuideBlocks {
+
+/// A text that wraps.
+Label* paragraph(std::string_view text, const QFont& font = Font::scaled(TextStyle::callout),
+                 Color color = Color::primary);
+
+/// One line: a symbol and a title in the same size and colour.
+QLayout* symbolLabel(std::string_view symbol, std::string_view title, const QFont& font,
+                     Color color = Color::primary);
+
+/// A number on a disc.
+QWidget* badge(int number, int diameter, const QFont& font, Color ink = Color::white,
+               Color fill = Color::accent);
+
+/// An entry of a list. The marker has a fixed size and stays level with the text's first line.
+QLayout* listEntry(int spacing, QWidget* marker, Label* text);
+
+/// Which keys the modifier symbols stand for, as few keyboards have them printed on.
+Label* modifierLegend();
+
+/// The layout, with more room above it than its column gives.
+QLayout* withSpaceAbove(int space, QLayout* layout);
+
+} // namespace kestrun::GuideBlocks
