@@ -92,8 +92,7 @@ TEST_F(WindowReading, ThePositionIsLiveWhileTheUserDrags) {
     const Point grip = desktop.titleBar(window);
     EXPECT_EQ(accessibility.windowAt(grip), Element::window(window));
 
-    Input::moveTo(grip);
-    Input::press();
+    desktop.startDragging(window);
     Input::glideTo({grip.x + 200, grip.y + 100});
     ASSERT_EVENTUALLY(desktop.frame(window).x, testing::Gt(400));
     EXPECT_GT(handle(window).frame()->x, 400);

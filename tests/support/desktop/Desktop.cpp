@@ -128,6 +128,21 @@ void Desktop::place(WindowID window, const Rect& wanted) {
     });
 }
 
+void Desktop::startDragging(WindowID window) {
+    // Mutter ignores presses on a window for as long as it animates it.
+    waitUntil("the window follows the pointer", [&] {
+        const Point corner = frame(window).origin();
+        const Point grip = titleBar(window);
+        Input::moveTo(grip);
+        Input::press();
+        Input::glideTo({grip.x + 40, grip.y + 40});
+        if (eventually([&] { return frame(window).origin() != corner; }, std::chrono::seconds(2)))
+            return true;
+        Input::release();
+        return false;
+    });
+}
+
 void Desktop::activate(WindowID window) {
     x_.request(window, "_NET_ACTIVE_WINDOW", {fromPager, XCB_CURRENT_TIME});
     waitUntil("the window is active", [&] { return activeWindow() == window; });

@@ -60,6 +60,8 @@ public:
 
     /// Returns once the corner is there; the window may have its own ideas about the size.
     void place(WindowID window, const Rect& frame);
+    /// Presses on the title bar and moves a little, until the window follows. The button stays down.
+    void startDragging(WindowID window);
     void activate(WindowID window);
     void minimize(WindowID window);
     void maximize(WindowID window);

@@ -5,7 +5,8 @@ namespace kestrun {
 FocusTracker::FocusTracker(X11Connection& x11, WindowManager& windowManager, ClientList& clients)
     : x11_(x11), windowManager_(windowManager), clients_(clients),
       clientChanges_(clients.changed.connect([this] { announceChange(); })),
-      events_(x11.events.connect([this](const auto& event) { handle(event); })) {
+      noticing_(x11.received.connect([this](const auto& event) { notice(event); })),
+      givingBack_(x11.events.connect([this](const auto&) { giveKeyboardBack(); })) {
     announceChange();
 }
 
@@ -42,6 +43,7 @@ Subscription FocusTracker::addPanel(xcb_window_t window) {
 
 void FocusTracker::expectKeyboard(xcb_window_t window) {
     panelWithKeyboard_ = panels_->contains(window) ? window : XCB_NONE;
+    debt_.reset();
 }
 
 void FocusTracker::update() {
@@ -50,7 +52,7 @@ void FocusTracker::update() {
     // A window may be active a moment before it is listed.
     if (active != XCB_NONE && !clients_.find(active)) return;
     if (std::exchange(lastActive_, active) == active || active == XCB_NONE) return;
-    expectKeyboard(active);
+    panelWithKeyboard_ = panels_->contains(active) ? active : XCB_NONE;
     if (!panels_->contains(active)) remember(active);
 }
 
@@ -72,18 +74,22 @@ void FocusTracker::announceChange() {
     if (std::exchange(announcedFront_, front) != front) frontChanged.emit(front);
 }
 
-void FocusTracker::handle(const xcb_generic_event_t& event) {
+/// Left to themselves, some window managers focus the topmost window, or the one under the pointer. So the
+/// owner is noted the moment the panel hides, before their choice is heard of.
+void FocusTracker::notice(const xcb_generic_event_t& event) {
     if (eventType(event) != XCB_UNMAP_NOTIFY) return;
     if (eventAs<xcb_unmap_notify_event_t>(event).window != panelWithKeyboard_) return;
-    panelWithKeyboard_ = XCB_NONE;
-    // Left to themselves, some window managers pick the topmost window, or the one under the pointer. They
-    // may have done so already, so the history is read as it stood.
-    const auto* front = latestOnScreen();
-    if (!front) return;
-    // IceWM doesn't notice a window that bypasses it taking the keyboard, and so sees nothing to give back.
-    if (front->id == clients_.activeWindow())
-        xcb_set_input_focus(x11_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT, front->id, XCB_CURRENT_TIME);
-    activate(front->id);
+    const bool wasManaged = clients_.find(std::exchange(panelWithKeyboard_, XCB_NONE));
+    if (const auto* front = latestOnScreen()) debt_ = Debt{front->id, wasManaged};
+}
+
+void FocusTracker::giveKeyboardBack() {
+    const auto debt = std::exchange(debt_, std::nullopt);
+    if (!debt) return;
+    // After a window that bypassed them, IceWM and Xfwm4 believe that the owner has the keyboard already.
+    if (!debt->panelWasManaged)
+        xcb_set_input_focus(x11_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT, debt->owner, XCB_CURRENT_TIME);
+    activate(debt->owner);
 }
 
 } // namespace kestrun

@@ -30,11 +30,18 @@ public:
 private:
     using Panels = std::unordered_multiset<xcb_window_t>;
 
+    /// The keyboard that a panel has let go of.
+    struct Debt {
+        xcb_window_t owner = XCB_NONE;
+        bool panelWasManaged = true;
+    };
+
     void update();
     const ClientWindow* latestOnScreen() const;
     void remember(xcb_window_t window);
     void announceChange();
-    void handle(const xcb_generic_event_t& event);
+    void notice(const xcb_generic_event_t& event);
+    void giveKeyboardBack();
 
     X11Connection& x11_;
     WindowManager& windowManager_;
@@ -46,8 +53,10 @@ private:
     xcb_window_t lastActive_ = XCB_NONE;
     xcb_window_t panelWithKeyboard_ = XCB_NONE;
     xcb_window_t announcedFront_ = XCB_NONE;
+    std::optional<Debt> debt_;
     Subscription clientChanges_;
-    Subscription events_;
+    Subscription noticing_;
+    Subscription givingBack_;
 };
 
 } // namespace kestrun
