@@ -23,6 +23,21 @@ double pixelsPerPoint() {
     return primary ? primary->devicePixelRatio() : 1;
 }
 
+/// Qt asks to hear of the pointer entering and leaving the root window, and does nothing with the news. It
+/// would wake us whenever the mouse crosses the desktop.
+void ignorePointerCrossings(xcb_window_t root) {
+    const auto* toolkit = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!toolkit) return;
+    xcb_connection_t* xcb = toolkit->connection();
+    const auto attributes =
+        owned(xcb_get_window_attributes_reply(xcb, xcb_get_window_attributes(xcb, root), nullptr));
+    if (!attributes) return;
+    constexpr std::uint32_t crossings = XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW;
+    const std::uint32_t mask = attributes->your_event_mask & ~crossings;
+    xcb_change_window_attributes(xcb, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(xcb);
+}
+
 } // namespace
 
 struct LinuxPlatform::Services {
@@ -47,7 +62,9 @@ struct LinuxPlatform::Services {
     DesktopShell shell{x11};
 };
 
-LinuxPlatform::LinuxPlatform() : services_(std::make_unique<Services>()) {}
+LinuxPlatform::LinuxPlatform() : services_(std::make_unique<Services>()) {
+    ignorePointerCrossings(services_->x11.root());
+}
 
 LinuxPlatform::~LinuxPlatform() = default;
 

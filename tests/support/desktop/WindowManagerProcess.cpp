@@ -17,6 +17,9 @@ void configureOpenbox(const TempDir& home) {
     constexpr std::string_view taken = "key=\"C-A-";
     for (std::size_t at; (at = settings.find(taken)) != std::string::npos;)
         settings.replace(at, taken.size(), "key=\"W-S-C-A-");
+    // Openbox matches modifiers exactly, so a drag that begins with Shift down needs a binding of its own.
+    settings.insert(settings.find("</mouse>"), R"(<context name="Titlebar">
+<mousebind button="S-Left" action="Drag"><action name="Move"/></mousebind></context>)");
     home.write(".config/openbox/rc.xml", settings);
 }
 

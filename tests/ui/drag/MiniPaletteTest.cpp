@@ -197,14 +197,25 @@ TEST_F(MiniPalette, EveryWayOfClosingLeavesNothingBehind) {
         desktop.screens.mouse = {720, 450};
         palette.toggle();
         desktop.input.mouseDown({720, 450});
+        desktop.advance(0.1);
         ASSERT_NE(view(), nullptr) << "a click on the palette is not an outside click";
         ASSERT_TRUE(showsOverlay());
         close();
+        desktop.advance(0.1);
         EXPECT_EQ(view(), nullptr) << "way " << &close - ways;
         EXPECT_FALSE(showsOverlay());
         EXPECT_FALSE(desktop.input.isMonitored());
     }
     EXPECT_EQ(window.writes, 0);
+}
+
+TEST_F(MiniPalette, APressThatIsOverheardLateIsNotAnOutsideClick) {
+    palette.toggle();
+    desktop.input.mouseDown({5, 5});
+    User::press(view(), margin);
+    desktop.advance(1);
+    ASSERT_NE(view(), nullptr);
+    User::release(view(), margin);
 }
 
 TEST_F(MiniPalette, ClosingDuringAMoveEndsTheMove) {

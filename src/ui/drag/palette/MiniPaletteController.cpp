@@ -9,6 +9,7 @@ namespace kestrun {
 namespace {
 
 constexpr double screenMargin = 12;
+constexpr double ownPressDelay = 0.08;
 
 /// Whether a press at `point` is meant for a tile or for the grid, rather than for the margin.
 bool isOnTarget(Point point, const DragPaletteLayout& layout) {
@@ -21,8 +22,8 @@ bool isOnTarget(Point point, const DragPaletteLayout& layout) {
 
 MiniPaletteController::MiniPaletteController(const UIContext& ui, InputMonitor& input, Arranger& arranger,
                                              Settings& settings, const WorkspaceStore& workspaces)
-    : input_(input), arranger_(arranger), settings_(settings), workspaces_(workspaces), overlay_(ui),
-      view_(makePanel<MiniPaletteView>(ui)) {
+    : input_(input), scheduler_(ui.scheduler), arranger_(arranger), settings_(settings),
+      workspaces_(workspaces), overlay_(ui), view_(makePanel<MiniPaletteView>(ui)) {
     using Self = MiniPaletteController;
     viewEvents_.push_back(view_->pointerMoved.connect(std::bind_front(&Self::pointerMoved, this)));
     viewEvents_.push_back(view_->pressed.connect(std::bind_front(&Self::pressed, this)));
@@ -79,9 +80,11 @@ DragPaletteSession MiniPaletteController::freshSession() const {
 
 void MiniPaletteController::watchOutsideClicks() {
     using enum InputEvent::Type;
-    // The monitor also hears the clicks on the palette itself, and the pointer may have left it by then.
+    // The monitor also hears presses on the palette itself, by another route and in no fixed order. The
+    // pointer may have left the palette since, so the press gets a moment to arrive there.
     opening_->outsideClicks = input_.monitor({leftMouseDown, rightMouseDown}, [this](const InputEvent&) {
-        if (!opening_->isPressed && !view_->frame().contains(arranger_.screens().mouseLocation())) close();
+        if (opening_->isPressed || view_->frame().contains(arranger_.screens().mouseLocation())) return;
+        opening_->pendingClose = scheduler_.after(ownPressDelay, [this] { close(); });
     });
 }
 
@@ -95,6 +98,7 @@ void MiniPaletteController::pointerMoved(Point pointer) {
 void MiniPaletteController::pressed(Point pointer, const QMouseEvent& event) {
     if (!opening_) return;
     opening_->isPressed = true;
+    opening_->pendingClose.reset();
     auto& session = opening_->session;
     const Point point = inPalette(pointer);
     if (const auto step = gridStepAt(point)) return changeGrid(*step);

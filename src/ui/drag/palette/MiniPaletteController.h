@@ -42,6 +42,7 @@ private:
         /// Whether the palette is being dragged by its margin.
         bool isMoving = false;
         Subscription outsideClicks;
+        Subscription pendingClose;
     };
 
     SideList loadSideItems() const;
@@ -65,6 +66,7 @@ private:
     Point inPalette(Point pointer) const;
 
     InputMonitor& input_;
+    Scheduler& scheduler_;
     Arranger& arranger_;
     Settings& settings_;
     const WorkspaceStore& workspaces_;
