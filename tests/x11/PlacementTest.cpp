@@ -2,6 +2,7 @@
 #include "platform/linux/x11/XcbPointer.h"
 #include "x11/X11Test.h"
 
+#include <csignal>
 #include <cstring>
 
 namespace kestrun {
@@ -63,6 +64,17 @@ TEST_F(Placement, ARealMinimumSizeIsLearnt) {
                           ElementsAre(Arranger::Misfit{"TestWindow", PlacementCheck::Misfit::minimumSize}))));
     EXPECT_EQ(desktop.x().area(window.id()).size(), (Size{700, 500}));
     EXPECT_EQ(learntMinimum("TestWindow"), desktop.frame(window.id()).size());
+}
+
+TEST_F(Placement, AProgramThatAnswersLateTeachesNothingAndEndsUpInItsPlace) {
+    const WindowID window = desktop.launch({"gnome-calculator"});
+    desktop.place(window, {100, 100, 1200, 900});
+    desktop.process(window).signal(SIGSTOP);
+    for (const Rect& frame : {Rect{100, 100, 1000, 800}, Rect{100, 100, 800, 700}})
+        EXPECT_EQ(place(window, frame), arranged(1));
+    EXPECT_EQ(learntMinimum("org.gnome.Calculator"), Size{});
+    desktop.process(window).signal(SIGCONT);
+    EXPECT_EVENTUALLY(desktop.frame(window), Rect{100, 100, 800, 700});
 }
 
 TEST_F(Placement, MinimisedAndShadedWindowsComeBackInTheirPlace) {

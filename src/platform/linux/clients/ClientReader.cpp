@@ -61,6 +61,7 @@ public:
         client.allowsResizing = allows("_NET_WM_ACTION_RESIZE");
         client.decoration = margins("_NET_FRAME_EXTENTS");
         client.shadow = margins("_GTK_FRAME_EXTENTS");
+        client.hasHadShadow |= client.shadow != Margins{};
         client.sizeHints = SizeHints::parse(get("WM_NORMAL_HINTS").values(XCB_ATOM_WM_SIZE_HINTS));
         const auto partialStrut = get("_NET_WM_STRUT_PARTIAL").values(XCB_ATOM_CARDINAL, 12);
         client.struts = Strut::parse(partialStrut.empty() ? get("_NET_WM_STRUT").values(XCB_ATOM_CARDINAL)

@@ -39,6 +39,7 @@ struct ClientWindow {
     Margins decoration;
     /// The invisible rim inside the content of a window that draws its own frame.
     Margins shadow;
+    bool hasHadShadow = false;
     SizeHints sizeHints;
     std::vector<Strut> struts;
 

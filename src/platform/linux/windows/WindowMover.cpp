@@ -5,8 +5,9 @@
 namespace kestrun {
 namespace {
 
-/// For what a window goes on doing after the window manager has answered.
-constexpr std::chrono::milliseconds aftermathTimeout{1000};
+// For what a window goes on doing after the window manager has answered: what is sure to come, and what may.
+constexpr std::chrono::milliseconds certainAftermath{1000};
+constexpr std::chrono::milliseconds possibleAftermath{250};
 
 /// Whether the decoration has its full size, which it doesn't while it is animated.
 bool isAtRest(X11Connection& x11, const ClientWindow& client) {
@@ -40,7 +41,7 @@ void WindowMover::setMinimized(xcb_window_t window, bool minimized) {
 
 bool WindowMover::settle(xcb_window_t window) {
     if (queued_.contains(window) || unconfirmed_.contains(window)) settleAll();
-    return !unconfirmed_.contains(window);
+    return !unconfirmed_.contains(window) && windowManager_.isRunning();
 }
 
 void WindowMover::settleAll() {
@@ -48,7 +49,7 @@ void WindowMover::settleAll() {
     if (!windowManager_.catchUp()) return;
     unconfirmed_.clear();
     // Openbox lets a window fly back from the task bar, and until it lands its position means nothing.
-    await(std::exchange(returning_, {}),
+    await(std::exchange(returning_, {}), certainAftermath,
           [this](const ClientWindow& client) { return isAtRest(x11_, client); });
 }
 
@@ -98,16 +99,21 @@ void WindowMover::setFree(const Changes& changes) {
 void WindowMover::awaitShadows(const std::map<xcb_window_t, Margins>& formerShadows) {
     if (!windowManager_.supports("_GTK_FRAME_EXTENTS")) return;
     std::vector<xcb_window_t> windows;
-    for (const auto& [window, shadow] : formerShadows) windows.push_back(window);
-    await(windows, [&](const ClientWindow& client) {
+    auto timeout = possibleAftermath;
+    for (const auto& [window, shadow] : formerShadows) {
+        windows.push_back(window);
+        const auto* client = clients_.find(window);
+        if (client && client->hasHadShadow && shadow == Margins{}) timeout = certainAftermath;
+    }
+    await(windows, timeout, [&](const ClientWindow& client) {
         return client.decoration != Margins{} || client.shadow != formerShadows.at(client.id);
     });
 }
 
-void WindowMover::await(const std::vector<xcb_window_t>& windows,
+void WindowMover::await(const std::vector<xcb_window_t>& windows, std::chrono::milliseconds timeout,
                         const std::function<bool(const ClientWindow&)>& isReady) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + aftermathTimeout;
+    const auto deadline = Clock::now() + timeout;
     const auto isDone = [&](xcb_window_t window) {
         clients_.refresh();
         const auto* client = clients_.find(window);
