@@ -21,7 +21,6 @@ Color fillOf(Button::Kind kind) {
 }
 
 Color inkOf(Button::Kind kind) {
-    if (kind == Button::Kind::link) return Color::accent;
     return kind == Button::Kind::standard ? Color::primary : Color::white;
 }
 
@@ -32,7 +31,6 @@ Button::Button(std::string_view title, std::function<void()> action, Kind kind, 
     setFont(Font::scaled(size == ControlSize::small ? TextStyle::subheadline : TextStyle::callout));
     setFocusPolicy(Qt::TabFocus);
     setTitle(title);
-    if (kind == Kind::link) setCursor(Qt::PointingHandCursor);
     if (action) connect(this, &QPushButton::clicked, this, std::move(action));
 }
 
@@ -58,7 +56,6 @@ int Button::contentWidth() const {
 }
 
 QSize Button::sizeHint() const {
-    if (kind_ == Kind::link) return {contentWidth() + 2, fontMetrics().height() + 4};
     const bool isSmall = size_ == ControlSize::small;
     return {contentWidth() + (isSmall ? 18 : 26), isSmall ? ControlLook::smallHeight : ControlLook::height};
 }
@@ -76,11 +73,8 @@ void Button::paintEvent(QPaintEvent*) {
     ControlLook::dimIfDisabled(painter, isEnabled());
     const QStyle::State state = ControlLook::stateOf(*this).setFlag(QStyle::State_Sunken, isDown());
     // White on a faded colour couldn't be read, so a disabled button of any kind looks like a standard one.
-    const Kind kind = isEnabled() || kind_ == Kind::link ? kind_ : Kind::standard;
-    if (kind == Kind::link)
-        ControlLook::paintFocusRing(painter, rect(), 4, state);
-    else
-        ControlLook::paintBezel(painter, rect(), state, fillOf(kind));
+    const Kind kind = isEnabled() ? kind_ : Kind::standard;
+    ControlLook::paintBezel(painter, rect(), state, fillOf(kind));
 
     const Color ink = inkOf(kind);
     const int side = font().pixelSize();

@@ -9,11 +9,6 @@ Card::Card(const Surface& surface, QLayout* content, QMargins padding) : surface
     setContentsMargins(padding);
 }
 
-void Card::setSurface(const Surface& surface) {
-    surface_ = surface;
-    update();
-}
-
 void Card::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     surface_.paint(painter, rect());

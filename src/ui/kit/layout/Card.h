@@ -11,8 +11,6 @@ class Card : public QWidget {
 public:
     Card(const Surface& surface, QLayout* content, QMargins padding = {});
 
-    void setSurface(const Surface& surface);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -23,9 +23,11 @@ int sizeOf(TextStyle style) {
     return 12;
 }
 
-QFont make(const QString& family, int size, QFont::Weight weight) {
+} // namespace
+
+QFont system(int size, QFont::Weight weight) {
     // Naming the Japanese face keeps kanji from being drawn in their Chinese forms.
-    QFont font(QStringList{family, QStringLiteral("Noto Sans CJK JP")});
+    QFont font(QStringList{QStringLiteral("Inter"), QStringLiteral("Noto Sans CJK JP")});
     font.setPixelSize(size);
     font.setWeight(weight);
     // Coloured fringes show on translucent panels, and full hinting spoils the spacing.
@@ -34,24 +36,12 @@ QFont make(const QString& family, int size, QFont::Weight weight) {
     return font;
 }
 
-} // namespace
-
 QFont scaled(TextStyle style) {
     return scaled(style, style == TextStyle::headline ? QFont::Bold : QFont::Normal);
 }
 
 QFont scaled(TextStyle style, QFont::Weight weight) {
     return system(sizeOf(style), weight);
-}
-
-QFont system(int size, QFont::Weight weight) {
-    return make("Inter", size, weight);
-}
-
-QFont monospaced(int size) {
-    QFont font = make("DejaVu Sans Mono", size, QFont::Normal);
-    font.setStyleHint(QFont::Monospace, font.styleStrategy());
-    return font;
 }
 
 } // namespace kestrun::Font

@@ -24,7 +24,6 @@ namespace Font {
 QFont scaled(TextStyle style);
 QFont scaled(TextStyle style, QFont::Weight weight);
 QFont system(int size, QFont::Weight weight = QFont::Normal);
-QFont monospaced(int size);
 
 } // namespace Font
 

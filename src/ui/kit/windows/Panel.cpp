@@ -276,8 +276,7 @@ bool Panel::eventFilter(QObject* receiver, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget || widget->window() != this) return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: return offerKey(*widget, *static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return offerKey(*widget, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: return followDrag(*static_cast<QMouseEvent*>(event));
     default: return false;
@@ -288,7 +287,7 @@ bool Panel::offerKey(QWidget& receiver, const QKeyEvent& event) {
     // A key that nobody wants comes by again for each parent; only its first stop counts.
     if (&receiver != (focusWidget() ? focusWidget() : this)) return false;
     // A copy, as the handler may replace itself.
-    const auto handler = event.type() == QEvent::KeyPress ? keyHandler : keyReleaseHandler;
+    const auto handler = keyHandler;
     return handler && handler(event);
 }
 

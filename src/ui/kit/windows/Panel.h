@@ -70,9 +70,8 @@ public:
     /// The part of a clear panel that stays on screen while it can't blend. It may be empty.
     void setOpaqueShape(const QRegion& shape);
 
-    /// Sees each key press (or release) before the focused control does; true consumes it.
+    /// Sees each key press before the focused control does; true consumes it.
     std::function<bool(const QKeyEvent&)> keyHandler;
-    std::function<bool(const QKeyEvent&)> keyReleaseHandler;
 
     /// Esc that no control wanted, or the window manager's request to close the window.
     Signal<> cancelled;
