@@ -42,7 +42,8 @@ AppDelegate::AppDelegate(const Platform& platform, const BundleInfo& bundle, std
                       .suspend = [this] { engine_.hotKeys.unregisterAll(); }}),
       drag_(ui_, platform.input, engine_.arranger, engine_.settings),
       miniPalette_(ui_, platform.input, engine_.arranger, engine_.settings, engine_.workspaces),
-      rangeSelector_(ui_),
+      rangeSelector_(ui_), manual_(ui_, engine_.settings), about_(ui_),
+      onboarding_(ui_, engine_.settings, windows()),
       cliHandler_(engine_.arranger, engine_.groups, engine_.workspaces, engine_.workspaceService),
       cliServer_(platform.scheduler, CLIProtocol::socketURL(),
                  [this](const CLIRequest& request, const CLIResponse::Completion& reply) {
@@ -60,6 +61,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     connectLayoutPanel();
     connectSettings();
     connectPalettes();
+    connectGuides();
     registerShortcuts();
     drag_.start();
     cliServer_.start();
@@ -69,11 +71,18 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     const bool trusted = windows().isTrusted();
     appLog.info(concat("launched, accessibility trusted: ", trusted));
-    if (trusted)
+    greetUser(trusted);
+    if (!trusted) watchPermission();
+}
+
+// On a first run the welcome guide itself leads to the permission and asks about tiling.
+void AppDelegate::greetUser(bool trusted) {
+    if (!engine_.settings.onboardingCompleted())
+        onboarding_.show();
+    else if (trusted)
         checkSystemTilingSoon();
     else
         permissionPrompt_.show();
-    if (!trusted) watchPermission();
 }
 
 void AppDelegate::connectStatusBar() {
@@ -133,6 +142,18 @@ void AppDelegate::connectSettings() {
     connections_.push_back(systemTiling_.answered.connect([&model] { model.refresh(); }));
 }
 
+void AppDelegate::connectGuides() {
+    const auto showManual = [this] { manual_.show(); };
+    statusBar_.onShowManual = showManual;
+    statusBar_.onShowAbout = [this] { about_.show(); };
+    about_.onOpenManual = showManual;
+    about_.onShowOnboarding = [this] { onboarding_.show(); };
+    onboarding_.onOpenManual = showManual;
+    onboarding_.onOpenSettings = [this] { openPermissionSettings(); };
+    onboarding_.readSystemTiling = [this] { return systemTiling_.enabledFeatures(); };
+    onboarding_.turnOffSystemTiling = [this] { systemTiling_.turnOffEnabled(); };
+}
+
 void AppDelegate::followCompositor() {
     const auto follow = [&desktop = platform_.ownWindows] {
         PanelAppearance::shared().setReduceTransparency(!desktop.hasCompositor());
@@ -164,6 +185,8 @@ void AppDelegate::watchPermission() {
 void AppDelegate::permissionArrived() {
     permissionPrompt_.close();
     engine_.ruleEngine.refresh();
+    // The welcome guide tells of it in its own way.
+    if (onboarding_.window()) return;
     feedback_.notice(L("アクセシビリティが許可されました", "Accessibility access granted"));
     checkSystemTilingSoon();
 }

@@ -12,6 +12,9 @@
 #include "ui/drag/DragController.h"
 #include "ui/drag/palette/MiniPaletteController.h"
 #include "ui/drag/range/RangeSelector.h"
+#include "ui/guide/about/AboutController.h"
+#include "ui/guide/manual/ManualController.h"
+#include "ui/guide/welcome/OnboardingController.h"
 #include "ui/hud/controller/HUDController.h"
 #include "ui/kit/apps/AppInfo.h"
 #include "ui/kit/windows/PermissionPrompt.h"
@@ -53,7 +56,9 @@ private:
     void connectLayoutPanel();
     void connectSettings();
     void connectPalettes();
+    void connectGuides();
     void followCompositor();
+    void greetUser(bool trusted);
     void askForPermission();
     void openPermissionSettings();
     void watchPermission();
@@ -84,6 +89,9 @@ private:
     DragController drag_;
     MiniPaletteController miniPalette_;
     RangeSelector rangeSelector_;
+    ManualController manual_;
+    AboutController about_;
+    OnboardingController onboarding_;
     CLIHandler cliHandler_;
     CLIServer cliServer_;
     URLRelay urlRelay_;

@@ -142,6 +142,7 @@ TEST_F(Onboarding, NoTextIsCutOff) {
     using enum OnboardingStep;
     const auto check = [&](std::string_view name, OnboardingStep step) {
         snapshot(name, [&] {
+            guide.close();
             openAt(step);
             EXPECT_THAT(Widgets::cutOffTexts(guide.window()), IsEmpty());
             return guide.window();

@@ -39,8 +39,8 @@ Topic panelTopic() {
                  "Drag a row, or press ⌥↑ or ⌥↓, to change which window lies in front."},
                 {"上の帯をドラッグするとパネルが動き、ダブルクリックで中央に戻ります。",
                  "Drag the top bar to move the panel, and double-click it to recenter."},
-                {"Q W E / A S D / Z X C は、キーの並びがそのまま画面の位置です。四隅は 1/4、上下左右は半分、S は最大化です。",
-                 "Q W E / A S D / Z X C mirror the screen: the corners are quarters, the sides are halves, and S maximizes."},
+                {"Q W E / A S D / Z X C は画面と同じ並びです。四隅は 1/4、上下左右は半分、S は最大化。",
+                 "Q W E / A S D / Z X C mirror the screen: quarters and halves, with S to maximize."},
             },
         .keys =
             {
@@ -173,14 +173,14 @@ Topic tileTopic() {
                  "Tile Front App arranges the windows of the app you're using; Tile All Apps takes every app. Windows on other virtual desktops stay put."},
                 {"配置パネルでは「まとめて並べる」のカード（選んだウインドウ・この画面の全部・選んだアプリ）をクリックします。マウスを重ねると仕上がりが見えます。",
                  "In the panel, click a “Tile together” card: Selected windows, Everything here or Selected apps. Point at a card to preview it."},
-                {"「範囲を選んで一括整列」では、画面の上でなぞった範囲の中に並べます。",
-                 "With Tile in Range, drag out an area on the screen to tile the windows inside it."},
+                {"「範囲を選んで一括整列」では、画面の上でなぞった範囲に、前面アプリのウインドウを並べます。",
+                 "With Tile in Range, drag out an area on the screen, and the front app's windows fill it."},
             },
         .tips =
             {
                 {"配置パネルのキー：1（選んだウインドウ）、0 か T（この画面の全部）、G（選んだアプリをすべての画面から）、R（範囲）。",
                  "Panel keys: 1 (selected), 0 or T (everything here), G (selected apps, from every display), R (range)."},
-                {"最小化したウインドウも並べるには、設定の「整列」で「最小化したウインドウも含める」をオンにします。",
+                {"最小化したウインドウも含めるかどうかは、設定の「整列」で選べます。",
                  "To bring minimized windows along, turn on Include Minimized Windows in Settings > Tiling."},
             },
         .keys =
@@ -240,7 +240,7 @@ Topic workspacesTopic() {
                 {"いまの仮想デスクトップで、ウインドウを好きなように並べます。",
                  "Arrange the windows on the current virtual desktop the way you like them."},
                 {"配置パネルの「ワークスペース」タブの ＋ か、メニューの「今の配置を保存…」で、名前を付けて保存します。",
-                 "Press + in the panel's Workspaces tab (labeled Spaces), or choose Save Current Layout… from the menu, and give it a name."},
+                 "Press + in the panel's Spaces tab, or choose Save Current Layout… from the menu, and give it a name."},
                 {"保存したワークスペースをクリックすると、その配置に戻ります。",
                  "Click a saved workspace to put every window back."},
             },

@@ -1,0 +1,63 @@
+#include "AppFixture.h"
+
+namespace kestrun {
+namespace {
+
+using testing::Contains;
+
+struct FirstRun : AppFixture {
+    FirstRun() {
+        writeSettings(R"({"language": "en"})");
+        desktop.systemTiling.switches = {{SystemTilingFeature::edgeDrag, true}};
+    }
+
+    static QWidget* guide() { return Widgets::window("welcome"); }
+    static void click(std::string_view button) { User::click(Widgets::withText(guide(), button)); }
+};
+
+TEST_F(FirstRun, TheGuideAloneAsksAboutTilingAndLeadsToTheManual) {
+    launch();
+    desktop.advance(5);
+    ASSERT_TRUE(guide());
+    EXPECT_FALSE(alert());
+
+    for (const char* button : {"Next", "Next", "Turn Off (Recommended)"}) click(button);
+    EXPECT_FALSE(desktop.systemTiling.switches.at(SystemTilingFeature::edgeDrag));
+    EXPECT_THAT(Widgets::texts(guide()), Contains("Turned off"));
+
+    for (const char* button : {"Next", "Next", "Open Manual"}) click(button);
+    EXPECT_TRUE(Widgets::window("manual"));
+    click("Get Started");
+    EXPECT_TRUE(storedSettings().onboardingCompleted);
+}
+
+TEST_F(FirstRun, OnlyTheGuideSpeaksOfThePermission) {
+    desktop.trusted = false;
+    launch();
+    EXPECT_FALSE(alert());
+
+    click("Next");
+    click("Open System Settings");
+    EXPECT_TRUE(alert());
+    EXPECT_EQ(desktop.shell.settingsOpened, 1);
+
+    desktop.trusted = true;
+    desktop.advance(2);
+    EXPECT_EQ(toast(), "");
+    desktop.advance(5);
+    EXPECT_FALSE(alert());
+    EXPECT_THAT(Widgets::texts(guide()), Contains("macOS window tiling"));
+}
+
+TEST_F(FirstRun, APermissionThatArrivesAfterTheGuideIsAnnounced) {
+    desktop.trusted = false;
+    launch();
+    User::key(guide(), Qt::Key_Escape);
+
+    desktop.trusted = true;
+    desktop.advance(2);
+    EXPECT_EQ(toast(), "Accessibility access granted");
+}
+
+} // namespace
+} // namespace kestrun
