@@ -76,7 +76,10 @@ QWidget* SettingsPanelView::page(SettingsSection section) {
 void SettingsPanelView::showSection() {
     for (const auto& [section, row] : rows_) row->setSelected(section == model_.section());
     Stack::clear(pageArea_);
-    pageArea_->addWidget(page(model_.section()));
+    auto* shown = page(model_.section());
+    pageArea_->addWidget(shown);
+    // Left to the event loop, the page would miss a click that is already waiting.
+    shown->show();
 }
 
 } // namespace kestrun

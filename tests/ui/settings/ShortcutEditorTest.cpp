@@ -184,5 +184,14 @@ TEST_F(ShortcutEditor, EveryWayOutOfARecordingBringsTheShortcutsBack) {
     }
 }
 
+TEST_F(ShortcutEditor, DrawsARecording) {
+    snapshot("settings-recording", [&] {
+        controller.close();
+        controller.show();
+        record();
+        return window();
+    });
+}
+
 } // namespace
 } // namespace kestrun

@@ -18,8 +18,7 @@ QWidget* SettingsForm::withRows(const std::vector<Stack::Item>& rows) {
 }
 
 void SettingsForm::follow(const std::function<void()>& update) {
-    update();
-    followers_.push_back(changed_.connect(update));
+    followers_.push_back(changed_.follow(update));
 }
 
 QWidget* SettingsForm::toggle(const Binding<bool>& isOn) {
@@ -30,6 +29,7 @@ QWidget* SettingsForm::toggle(const Binding<bool>& isOn) {
 
 QWidget* SettingsForm::checkBox(std::string_view title, const Binding<bool>& isOn) {
     auto* control = new CheckBox(title, false, isOn.set);
+    control->setFont(Font::scaled(TextStyle::callout));
     follow([=] { control->setChecked(isOn.get()); });
     return control;
 }

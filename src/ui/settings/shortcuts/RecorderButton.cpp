@@ -6,7 +6,10 @@
 #include "ui/kit/labels/Label.h"
 #include "ui/kit/labels/SymbolView.h"
 #include "ui/kit/layout/Stack.h"
+#include "ui/kit/theme/ControlLook.h"
 #include "ui/settings/shortcuts/ShortcutEditorModel.h"
+
+#include <QPainter>
 
 namespace kestrun {
 namespace {
@@ -25,17 +28,25 @@ RecorderButton::RecorderButton(ShortcutEditorModel& model, const Command& comman
 }
 
 void RecorderButton::refresh() {
-    const bool isRecording = model_.recording() == command_;
+    isRecording_ = model_.recording() == command_;
     const bool hasFailed = model_.hasFailed(command_);
     const auto name = model_.shortcutName(command_);
 
-    warning_->setVisible(hasFailed && !isRecording);
-    label_->setText(isRecording ? L("キーを押す…", "Press keys…") : name.value_or(L("なし", "None")));
-    label_->setColor(isRecording ? Color::accent : name ? Color::primary : Color::secondary);
+    warning_->setVisible(hasFailed && !isRecording_);
+    label_->setText(isRecording_ ? L("キーを押す…", "Press keys…") : name.value_or(L("なし", "None")));
+    label_->setColor(isRecording_ ? Color::accent : name ? Color::primary : Color::secondary);
     setAccessibleName(toQt(concat(command_.title(), ": ", label_->text())));
     setHelp(this, hasFailed ? L("macOS かほかのアプリが使っているため登録できませんでした",
                                 "Taken by macOS or another app")
                             : "");
+    update();
+}
+
+void RecorderButton::paintEvent(QPaintEvent* event) {
+    if (!isRecording_) return Button::paintEvent(event);
+    // Like a field that waits for input.
+    QPainter painter(this);
+    Surface{ControlLook::radius, Color::controlBackground, Color::accent, 2}.paint(painter, rect());
 }
 
 } // namespace kestrun

@@ -15,11 +15,15 @@ public:
 
     void refresh();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     ShortcutEditorModel& model_;
     Command command_;
     QWidget* warning_;
     Label* label_;
+    bool isRecording_ = false;
 };
 
 } // namespace kestrun
