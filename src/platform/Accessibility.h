@@ -15,12 +15,6 @@ namespace kestrun {
 /// sees every write made before it. Writes cost least in a batch, all of them before the first read.
 class Accessibility {
 public:
-    /// A window as the screen shows it.
-    struct OnScreenWindow {
-        Pid pid = 0;
-        Rect bounds;
-    };
-
     enum class Notification { windowCreated, focusedWindowChanged };
 
     virtual ~Accessibility() = default;
@@ -53,7 +47,7 @@ public:
     virtual std::optional<Element> windowAt(Point point) = 0;
 
     /// The ordinary windows that are not minimised, front to back.
-    virtual std::vector<OnScreenWindow> onScreenWindows() = 0;
+    virtual std::vector<Element> onScreenWindows() = 0;
 
     /// Calls `handler` from the event loop with the window concerned. Empty when the process can't be
     /// watched.

@@ -126,10 +126,10 @@ std::optional<Element> FakeWindowSystem::windowAt(Point point) {
     return std::nullopt;
 }
 
-std::vector<Accessibility::OnScreenWindow> FakeWindowSystem::onScreenWindows() {
-    std::vector<OnScreenWindow> shown;
+std::vector<Element> FakeWindowSystem::onScreenWindows() {
+    std::vector<Element> shown;
     for (const auto* window : stacking_)
-        if (!window->minimized) shown.push_back({window->pid(), window->frame});
+        if (!window->minimized) shown.push_back(window->handle.element());
     return shown;
 }
 

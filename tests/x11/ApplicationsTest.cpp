@@ -4,7 +4,6 @@ namespace kestrun {
 namespace {
 
 using testing::ElementsAre;
-using testing::Field;
 
 using RunningApplications = X11Test;
 
@@ -71,9 +70,9 @@ TEST_F(RunningApplications, RaisingFromBackToFrontGivesThatOrder) {
         applications.activate(handle(window).pid());
     }
     EXPECT_EVENTUALLY(desktop.stacking(), ElementsAre(first.id(), logo, second.id()));
-    const auto ownedBy = [](Pid pid) { return Field(&Accessibility::OnScreenWindow::pid, pid); };
-    EXPECT_THAT(accessibility.onScreenWindows(),
-                ElementsAre(ownedBy(getpid()), ownedBy(desktop.process(logo).pid()), ownedBy(getpid())));
+    EXPECT_THAT(
+        accessibility.onScreenWindows(),
+        ElementsAre(Element::window(first.id()), Element::window(logo), Element::window(second.id())));
 }
 
 } // namespace

@@ -14,12 +14,6 @@ bool isArrangeable(const AXWindow& window) {
     return window.isStandard() && !window.isFullScreen();
 }
 
-bool isSameFrame(const Rect& a, const Rect& b) {
-    const auto near = [](double x, double y) { return std::abs(x - y) < 2; };
-    return near(a.minX(), b.minX()) && near(a.minY(), b.minY()) && near(a.width, b.width) &&
-           near(a.height, b.height);
-}
-
 } // namespace
 
 bool WindowService::isTrusted() const {
@@ -140,23 +134,10 @@ std::optional<AXWindow> WindowService::windowAt(Point point) const {
 
 std::vector<AXWindow> WindowService::sortedByStacking(const std::vector<AXWindow>& windows) const {
     const auto onScreen = accessibility_.onScreenWindows();
-    std::vector<std::optional<AXWindow>> byRank(onScreen.size());
-    const auto takeRank = [&](const AXWindow& window) {
-        const auto frame = window.isMinimized() ? std::nullopt : window.frame();
-        for (std::size_t rank = 0; frame && rank < onScreen.size(); ++rank) {
-            const auto& [pid, bounds] = onScreen[rank];
-            if (byRank[rank] || pid != window.pid() || !isSameFrame(bounds, *frame)) continue;
-            byRank[rank] = window;
-            return true;
-        }
-        return false;
-    };
-    for (const auto& window : windows)
-        if (!takeRank(window)) byRank.emplace_back(window);
-
-    std::vector<AXWindow> sorted;
-    for (const auto& window : byRank)
-        if (window) sorted.push_back(*window);
+    auto sorted = windows;
+    std::ranges::stable_sort(sorted, {}, [&onScreen](const AXWindow& window) {
+        return std::ranges::find(onScreen, window.element());
+    });
     return sorted;
 }
 

@@ -87,7 +87,7 @@ TEST_F(WindowServiceTest, StackingOrderPutsWindowsThatAreNotShownLast) {
     desktop.close(closed);
 
     EXPECT_EQ(service.sortedByStacking({minimized, closed, back, twin, otherTwin, front}),
-              (Windows{front, twin, otherTwin, back, minimized, closed}));
+              (Windows{front, otherTwin, twin, back, minimized, closed}));
 }
 
 } // namespace

@@ -49,14 +49,13 @@ std::optional<Element> X11Accessibility::windowAt(Point point) {
     return Element::window(*window);
 }
 
-std::vector<Accessibility::OnScreenWindow> X11Accessibility::onScreenWindows() {
+std::vector<Element> X11Accessibility::onScreenWindows() {
     mover_.settleAll();
-    const auto space = screens_.coordinateSpace();
     clients_.refresh();
-    std::vector<OnScreenWindow> windows;
+    std::vector<Element> windows;
     for (const auto* client : clients_.frontToBack())
         if (client->isOrdinary() && clients_.isOnScreen(*client))
-            windows.push_back({client->pid, space.toPoints(client->visibleFrame())});
+            windows.push_back(Element::window(client->id));
     return windows;
 }
 

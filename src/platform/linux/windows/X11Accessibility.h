@@ -17,7 +17,7 @@ public:
     void raise(Element window) override;
     std::optional<Pid> pid(Element element) override;
     std::optional<Element> windowAt(Point point) override;
-    std::vector<OnScreenWindow> onScreenWindows() override;
+    std::vector<Element> onScreenWindows() override;
     Subscription observe(Pid pid, Notification notification, std::function<void(Element)> handler) override;
 
 private:

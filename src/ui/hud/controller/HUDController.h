@@ -63,7 +63,8 @@ private:
     void followFocusedWindow();
     void selectInList(const AXWindow& window);
     void restack(std::vector<AXWindow> windows);
-    void raiseLast(std::vector<AXWindow> windows, std::optional<Pid> active, std::function<void()> then);
+    void raiseLast(std::vector<AXWindow> windows, std::optional<Pid> active);
+    void finishRestack();
 
     UIContext ui_;
     Arranger& arranger_;

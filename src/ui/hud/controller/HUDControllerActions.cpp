@@ -53,6 +53,12 @@ void HUDController::raise(const AXWindow& window) {
     window.unminimize();
     window.raise();
     arranger_.windows().applications().activate(window.pid());
+    if (!restackTask_) return;
+
+    // The restacking that is under way would bury the window again.
+    auto order = windowsOf(model_.windows());
+    std::ranges::stable_partition(order, [&window](const AXWindow& each) { return each == window; });
+    restack(std::move(order));
 }
 
 /// Whether the windows still are what the list says. If one has closed or left the display, the user is told

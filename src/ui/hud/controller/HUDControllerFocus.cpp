@@ -57,21 +57,13 @@ void HUDController::selectInList(const AXWindow& window) {
 
 void HUDController::restack(std::vector<AXWindow> windows) {
     std::erase_if(windows, [](const AXWindow& window) { return window.isMinimized(); });
-    raiseLast(std::move(windows), std::nullopt, [this, selection = windowsOf(model_.selected())] {
-        restackTask_.reset();
-        if (!isVisible()) return;
-        observeFocus();
-        model_.reloadWindows();
-        if (!selection.empty()) selectInList(selection.front());
-        panel_->present();
-    });
+    raiseLast(std::move(windows), std::nullopt);
 }
 
 /// Raises the windows from the back of the list to its front, one for each turn of the event loop.
-void HUDController::raiseLast(std::vector<AXWindow> windows, std::optional<Pid> active,
-                              std::function<void()> then) {
+void HUDController::raiseLast(std::vector<AXWindow> windows, std::optional<Pid> active) {
     if (windows.empty()) {
-        restackTask_ = ui_.scheduler.after(settleTime, std::move(then));
+        restackTask_ = ui_.scheduler.after(settleTime, [this] { finishRestack(); });
         return;
     }
     const auto window = windows.back();
@@ -82,9 +74,20 @@ void HUDController::raiseLast(std::vector<AXWindow> windows, std::optional<Pid> 
     window.raise();
     const bool activates = window.pid() != active;
     if (activates) arranger_.windows().applications().activate(window.pid());
-    restackTask_ =
-        ui_.scheduler.after(raiseTime + (activates ? activationTime : 0),
-                            [this, windows, window, then] { raiseLast(windows, window.pid(), then); });
+    // The user's next ⌥↓ is meant for the list, not for whichever window is on top just then.
+    if (isVisible()) panel_->present();
+    restackTask_ = ui_.scheduler.after(raiseTime + (activates ? activationTime : 0),
+                                       [this, windows, window] { raiseLast(windows, window.pid()); });
+}
+
+void HUDController::finishRestack() {
+    restackTask_.reset();
+    if (!isVisible()) return;
+    observeFocus();
+    const auto selection = model_.selected();
+    model_.reloadWindows();
+    if (!selection.empty()) selectInList(selection.front().window);
+    panel_->present();
 }
 
 } // namespace kestrun

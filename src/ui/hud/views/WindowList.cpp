@@ -84,7 +84,6 @@ std::optional<int> WindowList::dropTarget() const {
     return target;
 }
 
-// Qt sends the second press of a double-click here too.
 void WindowList::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     press_.reset();

@@ -5,7 +5,6 @@
 #include "ui/kit/Conversions.h"
 #include "ui/kit/labels/KeyChip.h"
 #include "ui/kit/layout/Stack.h"
-#include "ui/kit/look/Symbols.h"
 #include "ui/kit/look/Theme.h"
 
 #include <QGridLayout>
@@ -13,6 +12,15 @@
 
 namespace kestrun {
 namespace {
+
+/// Drawn by hand, as the symbols have no weight that would hold its own beside the bars.
+void paintArrow(QPainter& painter, const QRectF& box) {
+    const QPointF tip(box.left() + 1, box.center().y());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Color::accent.resolved(), 2, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF stroke : {QPointF(3.5, -3.5), QPointF(3.5, 3.5), QPointF(box.width() - 1, 0)})
+        painter.drawLine(tip, tip + stroke);
+}
 
 /// A display with three columns; the coloured ones are those that the card tiles.
 class TileCardIcon : public QWidget {
@@ -30,7 +38,7 @@ protected:
             const QRectF box(4 + column * pitch, 4, pitch - 1.5, height() - 8);
             const bool isLeftOut = kind_ == TileCard::Kind::selection && column > 0;
             if (kind_ == TileCard::Kind::app && column == 2)
-                Symbols::paint(painter, "arrow.left", box, 11, Color::accent);
+                paintArrow(painter, box);
             else
                 Surface{1.5, isLeftOut ? Color::secondary.opacity(0.3) : Color::accent}.paint(painter, box);
         }

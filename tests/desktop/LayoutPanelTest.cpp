@@ -1,0 +1,168 @@
+#include "support/desktop/Desktop.h"
+#include "support/desktop/Eventually.h"
+#include "support/desktop/Input.h"
+#include "support/desktop/KestrunProcess.h"
+#include "support/desktop/TestWindow.h"
+
+#include <algorithm>
+
+namespace kestrun {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Rect leftHalf{8, 8, 948, 1064};
+constexpr Rect rightHalf{964, 8, 948, 1064};
+
+/// Three programs, clear of the panel; front first they are `first`, `second` and `third`.
+struct LayoutPanel : testing::Test {
+    void start(bool keepOpen = true, std::vector<PlacementFavorite> favorites = {}) {
+        auto settings = KestrunProcess::usualSettings();
+        settings.panelKeepOpen = keepOpen;
+        settings.favorites = std::move(favorites);
+        kestrun.emplace(desktop, KestrunProcess::Options{.settings = settings});
+        open();
+    }
+
+    WindowID launch(double x) {
+        const auto window = desktop.launch({"xlogo"});
+        desktop.place(window, {x, 780, 300, 200});
+        desktop.activate(window);
+        return window;
+    }
+
+    void open() {
+        Input::key("ctrl+alt+space");
+        panel = desktop.waitForRole("layout-panel");
+        waitUntil("the panel has the keyboard", [&] { return hasKeyboard(panel); });
+        // The window manager may have been quicker than Kestrun, whose own request must not come after a
+        // click.
+        kestrun->kstr({"status"});
+    }
+
+    bool hasKeyboard(WindowID window) const {
+        return desktop.activeWindow() == window && desktop.x().inputFocus() == window;
+    }
+
+    bool isOpen() const { return desktop.shows("layout-panel"); }
+
+    std::vector<WindowID> stacking() const {
+        auto windows = desktop.stacking();
+        std::erase(windows, panel);
+        return windows;
+    }
+
+    Point inPanel(double x, double y) const { return desktop.frame(panel).offsetBy(x, y).origin(); }
+    Point row(int index) const { return inPanel(150, 91 + 28 * index); }
+    Point cell(int col, int row) const { return inPanel(367 + 92 * col, 177 + 85 * row); }
+    Point firstFavorite() const { return inPanel(870, 178); }
+
+    Desktop desktop;
+    WindowID third = launch(50);
+    WindowID second = launch(400);
+    WindowID first = launch(750);
+    std::optional<KestrunProcess> kestrun;
+    WindowID panel = XCB_NONE;
+};
+
+TEST_F(LayoutPanel, PlacesByKeyAndGivesTheKeyboardBack) {
+    start();
+    Input::key("a");
+    EXPECT_EVENTUALLY(desktop.frame(first), leftHalf);
+    Input::key("Down");
+    Input::key("d");
+    EXPECT_EVENTUALLY(desktop.frame(second), rightHalf);
+
+    // The user's program is still the front one for every other way of asking.
+    kestrun->kstr({"maximize"});
+    EXPECT_EVENTUALLY(desktop.frame(first), Rect{8, 8, 1904, 1064});
+
+    Input::key("Escape");
+    EXPECT_EVENTUALLY(isOpen(), false);
+    EXPECT_EVENTUALLY(hasKeyboard(first), true);
+
+    open();
+    Input::key("ctrl+alt+space");
+    EXPECT_EVENTUALLY(isOpen(), false);
+    EXPECT_EVENTUALLY(hasKeyboard(first), true);
+}
+
+TEST_F(LayoutPanel, PlacesByGridPad) {
+    start();
+    Input::click(row(2));
+    Input::drag(cell(3, 0), cell(2, 1));
+    EXPECT_EVENTUALLY(desktop.frame(third), rightHalf);
+}
+
+TEST_F(LayoutPanel, FavoriteIsRenamedAndUsedWithoutKeepOpen) {
+    start(false, {{Uuid::random(), "Old", GridSlot{{2, 1}, {0, 0}, {0, 0}}}});
+    const auto windowCount = [&] {
+        return std::ranges::count_if(desktop.x().children(desktop.x().root()),
+                                     [&](WindowID window) { return desktop.x().isViewable(window); });
+    };
+    const auto withoutMenu = windowCount();
+    Input::click(firstFavorite(), Input::Button::right);
+    waitUntil("the menu opens", [&] { return windowCount() > withoutMenu; });
+    Input::key("Down");
+    Input::key("Return");
+    Input::type("wide");
+    Input::key("Return");
+    EXPECT_EVENTUALLY(kestrun->storedSettings().favorites.at(0).name, std::string("wide"));
+    ASSERT_TRUE(isOpen());
+
+    Input::click(firstFavorite());
+    EXPECT_EVENTUALLY(desktop.frame(first), leftHalf);
+    EXPECT_EVENTUALLY(isOpen(), false);
+    EXPECT_EVENTUALLY(hasKeyboard(first), true);
+}
+
+TEST_F(LayoutPanel, ClickElsewhereHidesItWithoutKeepOpen) {
+    start(false);
+    Input::click({200, 900});
+    EXPECT_EVENTUALLY(isOpen(), false);
+    EXPECT_EVENTUALLY(hasKeyboard(third), true);
+}
+
+TEST_F(LayoutPanel, ListFollowsTheFocusToAnotherMonitor) {
+    desktop.setMonitors({{"left", {0, 0, 1200, 1080}}, {"right", {1200, 0, 720, 1080}}});
+    desktop.place(third, {1400, 780, 300, 200});
+    Input::moveTo({100, 100});
+    start();
+    Input::click({1550, 900});
+    waitUntil("the window has the keyboard", [&] { return hasKeyboard(third); });
+    Input::click(inPanel(150, 340));
+    waitUntil("the panel has it again", [&] { return hasKeyboard(panel); });
+    Input::key("s");
+    EXPECT_EVENTUALLY(desktop.frame(third), Rect{1208, 8, 704, 1064});
+}
+
+TEST_F(LayoutPanel, DraggingARowRestacksAndReturnRaises) {
+    start();
+    Input::drag(row(2), row(0));
+    EXPECT_EVENTUALLY(stacking(), ElementsAre(third, first, second));
+    ASSERT_EVENTUALLY(hasKeyboard(panel), true);
+
+    Input::key("Down");
+    Input::key("Down");
+    Input::key("Return");
+    EXPECT_EVENTUALLY(isOpen(), false);
+    EXPECT_EVENTUALLY(hasKeyboard(second), true);
+    EXPECT_EVENTUALLY(stacking(), ElementsAre(second, third, first));
+}
+
+TEST_F(LayoutPanel, RestacksAWindowBetweenTwoOfAnotherProgram) {
+    const TestWindow back(desktop.x(), {.area = {1100, 780, 200, 200}});
+    const TestWindow front(desktop.x(), {.area = {1350, 780, 200, 200}});
+    desktop.activate(front.id());
+    start(false);
+    Input::click(row(1));
+    Input::key("alt+Down");
+    Input::key("alt+Down");
+    const auto order = ElementsAre(front.id(), first, second, back.id(), third);
+    ASSERT_EVENTUALLY(stacking(), order);
+    ASSERT_EVENTUALLY(hasKeyboard(panel), true);
+    EXPECT_THAT(stacking(), order);
+}
+
+} // namespace
+} // namespace kestrun
