@@ -39,9 +39,11 @@ struct Drag : PointerTest {
         const Point border = rightBorder(left);
         Input::moveTo(border);
         Input::press();
-        Input::glideTo({border.x + 200, border.y});
-        EXPECT_EVENTUALLY(desktop.frame(right).x, testing::Gt(rightHalf.x + 50))
-            << "while the button is down";
+        // Neighbours follow only while the mouse moves, and a slow window resizes well behind it.
+        waitUntil("the neighbour follows while the button is down", [&] {
+            for (const double distance : {180, 200}) Input::glideTo({border.x + distance, border.y});
+            return desktop.frame(right).x > rightHalf.x + 50;
+        });
         Input::release();
         EXPECT_EVENTUALLY(desktop.frame(right).x - desktop.frame(left).maxX(), 8);
         EXPECT_EQ(desktop.frame(right).maxX(), rightHalf.maxX());

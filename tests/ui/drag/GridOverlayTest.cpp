@@ -2,6 +2,7 @@
 
 #include "support/ui/UITest.h"
 #include "ui/drag/ShownOverlay.h"
+#include "ui/drag/overlay/LargeSurface.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -79,6 +80,28 @@ TEST_F(Overlay, PartialRepaintsLeaveNoTraces) {
         const QImage whole = overlayView().grab().toImage();
         patch.drawImage(overlayView().rect(), whole);
         EXPECT_TRUE(onScreen == whole) << "step " << &content - steps;
+    }
+}
+
+TEST(LargeSurface, LooksLikeTheSurfaceItStandsFor) {
+    const Surface look{10, Color::black.opacity(0.13), Color::white.opacity(0.75), 1.5};
+    const Rect rect{4, 6, 60, 40};
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        const auto picture = [scale](const auto& surface, const Rect& frame) {
+            QImage image(QSize(70, 50) * scale, QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::gray);
+            QPainter painter(&image);
+            surface.paint(painter, frame);
+            return image;
+        };
+        const QImage expected = picture(look, rect);
+        const QImage actual = picture(LargeSurface(look, scale), rect);
+        int worst = 0;
+        for (int y = 0; y < actual.height(); ++y)
+            for (int x = 0; x < actual.width(); ++x)
+                worst = std::max(worst, std::abs(qGray(actual.pixel(x, y)) - qGray(expected.pixel(x, y))));
+        EXPECT_LE(worst, 3) << scale;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/OwnWindows.h"
 #include "ui/drag/Outline.h"
 #include "ui/drag/Pill.h"
+#include "ui/drag/overlay/LargeSurface.h"
 #include "ui/drag/overlay/PaletteShadow.h"
 #include "ui/drag/palette/PaletteCard.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr double cornerRadius = 10;
 constexpr Surface zoneLook{cornerRadius, Color::black.opacity(0.13), Color::white.opacity(0.75), 1.5};
 constexpr Surface previewLook{cornerRadius, Color::accent.opacity(0.18), Color::accent.opacity(0.9), 2.5};
+/// With no tint to tell it from the zones, the preview needs a bolder outline.
+constexpr Surface untintedPreviewLook{.radius = cornerRadius, .border = Color::accent, .borderWidth = 6};
 constexpr Pill::Style labelStyle{
     .fontSize = 17, .weight = QFont::Medium, .padding = {14, 8}, .opacity = 0.76, .radius = 16};
 
@@ -79,7 +82,7 @@ void GridOverlayView::reshape() {
         for (const Rect& zone : content_.zones) *zoneOutlines_ += outlineRegion(zone, zoneLook);
     }
     QRegion shape = *zoneOutlines_;
-    if (content_.previewRect) shape += outlineRegion(*content_.previewRect, previewLook);
+    if (content_.previewRect) shape += outlineRegion(*content_.previewRect, untintedPreviewLook);
     if (const auto pill = labelPill(content_)) shape += pill->shape();
     if (const auto frame = paletteFrame(content_))
         shape += roundedRegion(toQt(*frame), PaletteCard::cornerRadius);
@@ -88,12 +91,21 @@ void GridOverlayView::reshape() {
 
 void GridOverlayView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const Rect& zone : content_.zones)
-        if (event->region().intersects(pixels(zone))) zoneLook.paint(painter, zone);
-    if (content_.previewRect && !content_.previewRect->isEmpty())
-        previewLook.paint(painter, *content_.previewRect);
+    paintZones(painter, event->region());
+    if (content_.previewRect)
+        LargeSurface(canBlend() ? previewLook : untintedPreviewLook, devicePixelRatio())
+            .paint(painter, *content_.previewRect);
     if (const auto pill = labelPill(content_)) pill->paint(painter);
     if (content_.session) paintPalette(painter);
+}
+
+void GridOverlayView::paintZones(QPainter& painter, const QRegion& dirty) const {
+    const LargeSurface look(zoneLook, devicePixelRatio());
+    // Nothing lies under the zones, which saves blending them.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const Rect& zone : content_.zones)
+        if (dirty.intersects(pixels(zone))) look.paint(painter, zone);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void GridOverlayView::paintPalette(QPainter& painter) const {

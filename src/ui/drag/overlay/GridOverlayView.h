@@ -21,6 +21,7 @@ protected:
 private:
     QRegion changedRegion(const OverlayContent& next) const;
     void reshape();
+    void paintZones(QPainter& painter, const QRegion& dirty) const;
     void paintPalette(QPainter& painter) const;
 
     OverlayContent content_;

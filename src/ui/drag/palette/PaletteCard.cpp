@@ -109,7 +109,9 @@ void PaletteCard::paintBackground(QPainter& painter) const {
     painter.setPen(Qt::NoPen);
     painter.setBrush(cardFill());
     painter.drawRoundedRect(card, cornerRadius, cornerRadius);
-    Surface{.radius = cornerRadius, .border = ink(0.12, 0.16)}.paint(painter, card);
+    // Without a compositor there is no shadow, and only the border sets the card off from a window like it.
+    const bool isFlat = PanelAppearance::shared().reduceTransparency();
+    Surface{.radius = cornerRadius, .border = isFlat ? ink(0.4, 0.35) : ink(0.12, 0.16)}.paint(painter, card);
 }
 
 void PaletteCard::paintHeaders(QPainter& painter) const {
