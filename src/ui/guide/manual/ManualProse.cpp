@@ -239,17 +239,17 @@ Topic workspacesTopic() {
             {
                 {"いまの仮想デスクトップで、ウインドウを好きなように並べます。",
                  "Arrange the windows on the current virtual desktop the way you like them."},
-                {"配置パネルの「ワークスペース」タブの ＋ か、メニューの「今の配置を保存…」で、名前を付けて保存します。",
-                 "Press + in the panel's Spaces tab, or choose Save Current Layout… from the menu, and give it a name."},
+                {"配置パネルの「ワークスペース」タブの ＋ か、メニューの「今の配置を保存…」で保存します。",
+                 "Save with + in the panel's Spaces tab, or with “Save Current Layout…” in the menu."},
                 {"保存したワークスペースをクリックすると、その配置に戻ります。",
                  "Click a saved workspace to put every window back."},
             },
         .tips =
             {
-                {"復元するとき、起動していないアプリを起動することもできます。管理画面で、ワークスペースごとに選べます。",
-                 "Restoring can also launch installed apps that aren't running. Choose that for each workspace in the manager."},
+                {"復元するとき、起動していないアプリも起動できます（管理画面で選びます）。",
+                 "Restoring can launch apps that aren't running. Set that per workspace in the manager."},
                 {"名前の変更や上書きは「ワークスペースを管理…」で行います。保存先は設定と同じフォルダ（通常は ~/.local/share/Kestrun）です。",
-                 "Rename a workspace or replace its layout in Manage Workspaces…. They are normally kept in ~/.local/share/Kestrun, with your settings."},
+                 "Rename a workspace or replace its layout in “Manage Workspaces…”. Workspaces are kept with your settings, normally in ~/.local/share/Kestrun."},
             },
     };
 }
@@ -271,7 +271,7 @@ Topic groupsTopic() {
                 {"配置パネルで各アプリのウインドウを選び、「グループ」タブで ＋ を押します。",
                  "In the panel, select a window of each app and press + in the Groups tab."},
                 {"右クリックの「並べ方」か「グループを編集…」で、形を選びます。",
-                 "Pick a shape with right-click > Arrangement, or in Edit Groups…."},
+                 "Pick a shape with right-click > Arrangement, or in “Edit Groups…”."},
                 {"グループをクリックすると、そのアプリがこの画面に並びます。",
                  "Click the group to tile its apps on this display."},
             },
@@ -311,7 +311,7 @@ Topic rulesTopic() {
         .tips =
             {
                 {"「ルールを編集…」で、タイトルに特定の文字を含むウインドウだけに絞れます。",
-                 "In Edit Rules…, you can limit a rule to windows whose title contains certain text."},
+                 "In “Edit Rules…”, you can limit a rule to windows whose title contains certain text."},
                 {"行のチェックボックスでオン・オフを切り替え、行をクリックするといますぐ当てられます。",
                  "A row's check box turns the rule on and off. Click the row to apply it now."},
                 {"「ルールを使う」をオフにすると、すべてのルールを一時的に止められます。",
@@ -327,8 +327,8 @@ Topic moreTopic() {
                  "Tune Kestrun and use it from other tools."},
         .uses =
             {
-                {"キーや、ウインドウ間のすき間を変えたいとき",
-                 "When you'd like other keys, or a wider or narrower gap between windows"},
+                {"すき間を変えたいときや、デスクトップの操作とぶつかるキーを変えたいとき",
+                 "When you want a different gap, or keys that your desktop doesn't already use"},
                 {"スクリプトやランチャーから、自動で並べたいとき",
                  "When you want scripts or a launcher to arrange windows for you"},
             },

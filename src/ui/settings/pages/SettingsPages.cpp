@@ -134,13 +134,9 @@ QWidget* gap(SettingsForm& form, SettingsPanelModel& model) {
 }
 
 QWidget* placementKey(SettingsForm& form, SettingsPanelModel& model) {
-    const auto title = [](DragModifier key) {
-        return key == DragModifier::shift ? L("Shift（⇧）", "Shift (⇧)") : L("Option（⌥）", "Option (⌥)");
-    };
     const auto value = model.binding(&Settings::dragModifier, &Settings::setDragModifier);
     return new SettingItem(
-        L("配置キー", "Placement Key"),
-        form.segments(SettingsForm::choice(value, allCases<DragModifier>, title)),
+        L("配置キー", "Placement Key"), form.segments(SettingsForm::choice(value)),
         L("両方（⇧⌥）を押すとミニパレットになります。", "Hold both (⇧⌥) for the mini palette."));
 }
 
