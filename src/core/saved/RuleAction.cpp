@@ -4,17 +4,8 @@
 #include "core/saved/Workspace.h"
 #include "core/text/Concat.h"
 
-#include <limits>
-
 namespace kestrun {
 namespace {
-
-/// Counts both ends, in either order. Unsigned, because a hand-edited file may hold any two numbers.
-std::uint64_t cellCount(std::int64_t a, std::int64_t b) {
-    const auto distance =
-        static_cast<std::uint64_t>(std::max(a, b)) - static_cast<std::uint64_t>(std::min(a, b));
-    return distance == std::numeric_limits<std::uint64_t>::max() ? distance : distance + 1;
-}
 
 std::string displayTitle(const std::optional<std::string>& screen) {
     if (!screen) return L("今の画面", "Current display");
@@ -23,8 +14,7 @@ std::string displayTitle(const std::optional<std::string>& screen) {
 
 std::string slotSummary(const RuleAction::Slot& action) {
     const auto& [grid, from, to] = action.slot;
-    const auto width = cellCount(from.col, to.col);
-    const auto height = cellCount(from.row, to.row);
+    const auto [width, height] = GridSlot::spanning(grid, from, to).span();
     const auto display = displayTitle(action.screen);
     return L(concat("マス目：", grid.cols, "×", grid.rows, " の ", width, " 列 × ", height, " 行・", display),
              concat("Grid: ", width, " × ", height, " of ", grid.cols, " × ", grid.rows, " · ", display));

@@ -1,27 +1,12 @@
 #include "core/shortcuts/ModifierTap.h"
 
 #include "core/text/Concat.h"
-
-#include <algorithm>
-#include <vector>
+#include "core/text/Pieces.h"
 
 namespace kestrun {
-namespace {
-
-std::vector<std::string_view> wordsBetweenHyphens(std::string_view text) {
-    std::vector<std::string_view> words;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('-', start), text.size());
-        if (end > start) words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
-} // namespace
 
 std::optional<ModifierTap> ModifierTap::fromRawValue(std::string_view raw) {
-    const auto words = wordsBetweenHyphens(raw);
+    const auto words = split(raw, "-");
     if (words.size() != 2) return std::nullopt;
     const auto kind = kestrun::fromRawValue<Kind>(words[0]);
     const auto key = kestrun::fromRawValue<ModifierKey>(words[1]);

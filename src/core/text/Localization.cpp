@@ -1,7 +1,8 @@
 #include "core/text/Localization.h"
 
+#include "core/text/Pieces.h"
+
 #include <cstdlib>
-#include <sstream>
 
 namespace kestrun {
 namespace {
@@ -11,10 +12,8 @@ AppLanguage chosen = AppLanguage::system;
 /// The list in LANGUAGE, then the one locale that governs messages.
 std::vector<std::string> preferredLanguages() {
     std::vector<std::string> languages;
-    if (const char* list = std::getenv("LANGUAGE")) {
-        std::istringstream entries(list);
-        for (std::string entry; std::getline(entries, entry, ':');) languages.push_back(entry);
-    }
+    if (const char* list = std::getenv("LANGUAGE"))
+        for (const auto entry : split(list, ":")) languages.emplace_back(entry);
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* locale = std::getenv(name);
         if (!locale || !*locale) continue;

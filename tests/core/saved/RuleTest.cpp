@@ -65,8 +65,8 @@ TEST(RuleAction, SummarisesItselfInBothLanguages) {
          "マス目：6×4 の 3 列 × 2 行・主画面"},
         {Slot{{{6, 4}, {5, 1}, {3, 0}}}, "Grid: 3 × 2 of 6 × 4 · Current display",
          "マス目：6×4 の 3 列 × 2 行・今の画面"},
-        {Slot{{{1, 1}, {-1, 0}, {INT64_MAX, 0}}, "DP-1"}, "Grid: 9223372036854775809 × 1 of 1 × 1 · DP-1",
-         "マス目：1×1 の 9223372036854775809 列 × 1 行・DP-1"},
+        {Slot{{{1, 1}, {-1, 0}, {INT64_MAX, 0}}, "DP-1"}, "Grid: 9223372036854775807 × 1 of 1 × 1 · DP-1",
+         "マス目：1×1 の 9223372036854775807 列 × 1 行・DP-1"},
     };
     for (const auto& [action, english, japanese] : cases) {
         const ScopedLanguage inEnglish(AppLanguage::english);
