@@ -1,6 +1,10 @@
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
+if(KESTRUN_FUZZ)
+    return()
+endif()
+
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Network)
 
 find_package(PkgConfig REQUIRED)
