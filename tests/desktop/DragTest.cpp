@@ -14,22 +14,29 @@ struct Drag : PointerTest {
         Input::keyUp("shift");
     }
 
-    void shiftDrag(WindowID dragged, Point to) const {
-        pressTitleBar(dragged);
+    void shiftDrag(WindowID dragged, Point to) {
+        desktop.startDragging(dragged);
         Input::glideTo({800, 500});
         Input::keyDown("shift");
         dropAt(to);
     }
 
+    /// For a test that presses in its own way: a window that has just appeared may not take presses yet.
+    void awaitDraggable(WindowID dragged) {
+        desktop.startDragging(dragged);
+        Input::release();
+    }
+
     /// A spot on the window's right resize border, which may be invisible and lie outside the frame.
     Point rightBorder(WindowID resized) const {
         const Rect frame = desktop.frame(resized);
-        const bool hasShadow = !desktop.x().numbers(resized, "_GTK_FRAME_EXTENTS").empty();
-        const bool isInvisible = hasShadow || WindowManagerProcess::name().starts_with("m");
+        const std::string name = WindowManagerProcess::name();
+        const bool isInvisible = desktop.x().area(resized).maxX() >= frame.maxX() || name == "metacity";
         return {frame.maxX() + (isInvisible ? 3 : -1), frame.midY()};
     }
 
     void expectLinkedResize(WindowID left, WindowID right) {
+        awaitDraggable(left);
         for (const auto& [placed, preset, frame] :
              {std::tuple{right, "right", rightHalf}, std::tuple{left, "left", leftHalf}}) {
             desktop.activate(placed);
@@ -60,7 +67,7 @@ struct Drag : PointerTest {
 
 TEST_F(Drag, DropsOnAZoneWithTheModifierPressedDuringTheDragAndUndoes) {
     start();
-    pressTitleBar(window);
+    desktop.startDragging(window);
     Input::glideTo({1400, 500});
     EXPECT_FALSE(desktop.shows("overlay"));
     Input::keyDown("shift");
@@ -81,7 +88,7 @@ TEST_F(Drag, DropsOnAZoneWithTheModifierPressedFirst) {
     settings.zoneLayout = ZoneLayout::quarters;
     start();
     Input::keyDown("shift");
-    pressTitleBar(window);
+    desktop.startDragging(window);
     dropAt({500, 800});
     EXPECT_EVENTUALLY(desktop.frame(window), Rect{8, 544, 948, 528});
 }
@@ -90,7 +97,7 @@ TEST_F(Drag, DropsOnARangeOfTheFreeGrid) {
     settings.zoneLayout = ZoneLayout::grid;
     settings.gap = 0;
     start();
-    pressTitleBar(window);
+    desktop.startDragging(window);
     Input::glideTo({480, 400});
     Input::keyDown("shift");
     desktop.waitForRole("overlay");
@@ -100,7 +107,7 @@ TEST_F(Drag, DropsOnARangeOfTheFreeGrid) {
 
 TEST_F(Drag, LettingGoOfTheModifierIsAnOrdinaryDrag) {
     start();
-    pressTitleBar(window);
+    desktop.startDragging(window);
     Input::glideTo({800, 400});
     Input::keyDown("shift");
     desktop.waitForRole("overlay");
@@ -115,12 +122,8 @@ TEST_F(Drag, DropsAWindowThatDrawsItsOwnTitleBar) {
     const WindowID calculator = desktop.launch({"gnome-calculator"});
     desktop.place(calculator, {900, 100, 800, 700});
     start();
-    const Rect frame = desktop.frame(calculator);
-    Input::moveTo({frame.x + frame.width * 0.3, frame.y + 20});
-    Input::press();
-    Input::glideTo({800, 300});
-    Input::keyDown("shift");
-    dropAt({600, 300});
+    awaitDraggable(calculator);
+    shiftDrag(calculator, {600, 300});
     EXPECT_EVENTUALLY(desktop.frame(calculator), leftHalf);
 }
 
@@ -136,7 +139,7 @@ TEST_F(Drag, DropsAMaximizedWindow) {
 TEST_F(Drag, FollowsThePointerToAnotherMonitor) {
     desktop.setMonitors({{"left", {0, 0, 1000, 1080}}, {"right", {1000, 0, 920, 800}}});
     start();
-    pressTitleBar(window);
+    desktop.startDragging(window);
     Input::glideTo({600, 300});
     Input::keyDown("shift");
     const WindowID overlay = desktop.waitForRole("overlay");
@@ -149,8 +152,10 @@ TEST_F(Drag, FollowsThePointerToAnotherMonitor) {
 
 TEST_F(Drag, AFastMouseDoesNotUseUpTheProbe) {
     start();
+    awaitDraggable(window);
     const Point spot = desktop.titleBar(window);
-    pressTitleBar(window);
+    Input::moveTo(spot);
+    Input::press();
     ChildProcess::Arguments tremble{"xdotool"};
     for (int i = 0; i < 200; ++i)
         tremble.insert(tremble.end(), {"mousemove", concat(int(spot.x) + i % 2), concat(int(spot.y))});
@@ -163,6 +168,7 @@ TEST_F(Drag, AFastMouseDoesNotUseUpTheProbe) {
 
 TEST_F(Drag, WorksWithSwappedButtons) {
     start();
+    awaitDraggable(window);
     ChildProcess::check({"xmodmap", "-e", "pointer = 3 2 1"});
     Input::moveTo(desktop.titleBar(window));
     Input::press(Input::Button::right);

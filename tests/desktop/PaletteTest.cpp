@@ -89,7 +89,7 @@ TEST_F(Palette, MovesByItsMarginAndKeepsItsGrid) {
 
 TEST_F(Palette, TakesOverFromTheDragPaletteInItsPlace) {
     start();
-    pressTitleBar(window);
+    desktop.startDragging(window);
     Input::glideTo({900, 600});
     Input::keyDown("shift+alt");
     desktop.waitForRole("overlay");

@@ -18,11 +18,6 @@ struct PointerTest : testing::Test {
 
     void start() { kestrun.emplace(desktop, KestrunProcess::Options{.settings = settings}); }
 
-    void pressTitleBar(WindowID dragged) const {
-        Input::moveTo(desktop.titleBar(dragged));
-        Input::press();
-    }
-
     /// Whether no program holds the pointer.
     bool isPointerFree() const {
         xcb_connection_t* x = desktop.x().xcb();

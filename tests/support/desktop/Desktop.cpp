@@ -135,7 +135,7 @@ void Desktop::startDragging(WindowID window) {
         const Point grip = titleBar(window);
         Input::moveTo(grip);
         Input::press();
-        Input::glideTo({grip.x + 40, grip.y + 40});
+        Input::glideTo({grip.x + 40, grip.y + 160});
         if (eventually([&] { return frame(window).origin() != corner; }, std::chrono::seconds(2)))
             return true;
         Input::release();

@@ -47,6 +47,8 @@ bool WindowMover::settle(xcb_window_t window) {
 void WindowMover::settleAll() {
     sendChanges();
     if (!windowManager_.catchUp()) return;
+    retryTiledWindows();
+    if (!windowManager_.catchUp()) return;
     unconfirmed_.clear();
     // Openbox lets a window fly back from the task bar, and until it lands its position means nothing.
     await(std::exchange(returning_, {}), certainAftermath,
@@ -95,6 +97,27 @@ void WindowMover::setFree(const Changes& changes) {
     if (isAnyHeld && windowManager_.catchUp()) awaitShadows(formerShadows);
 }
 
+/// A window in one of KWin's own tiles, where every Shift-drag ends, ignores requests to move, and nothing
+/// marks it as tiled. Being maximised takes it out of the tile, and from there it can be set free.
+void WindowMover::retryTiledWindows() {
+    if (attempts_.empty()) return;
+    clients_.refresh();
+    auto ignored = std::exchange(attempts_, {});
+    std::erase_if(ignored, [this](const auto& entry) {
+        const auto* client = clients_.find(entry.first);
+        return !client || !client->allowsResizing || client->content != entry.second.formerContent;
+    });
+    if (ignored.empty() || x11_.windowManagerName() != "KWin") return;
+
+    for (const auto& [window, attempt] : ignored) {
+        windowManager_.maximize(window);
+        queued_[window] = attempt.change;
+    }
+    windowManager_.catchUp();
+    sendChanges();
+    attempts_.clear();
+}
+
 /// A program that draws its own frame has no shadow while maximised, and takes its time to say it is back.
 void WindowMover::awaitShadows(const std::map<xcb_window_t, Margins>& formerShadows) {
     if (!windowManager_.supports("_GTK_FRAME_EXTENTS")) return;
@@ -137,6 +160,10 @@ void WindowMover::place(const ClientWindow& client, const Change& change, const 
     const auto whole = [](double pixels) { return static_cast<int>(pixels); };
     windowManager_.moveResize(client.id, whole(outer.x), whole(outer.y), whole(content.width),
                               whole(content.height));
+    if (content == client.content)
+        attempts_.erase(client.id);
+    else
+        attempts_[client.id] = {{wanted.origin(), wanted.size()}, client.content};
     unconfirmed_.insert(client.id);
 }
 

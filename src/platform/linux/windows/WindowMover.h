@@ -28,11 +28,17 @@ private:
         std::optional<Point> position;
         std::optional<Size> size;
     };
+    /// A request that should have changed the window.
+    struct Attempt {
+        Change change;
+        Rect formerContent;
+    };
     using Changes = std::map<xcb_window_t, Change>;
 
     Change& changeOf(xcb_window_t window);
     void sendChanges();
     void setFree(const Changes& changes);
+    void retryTiledWindows();
     void awaitShadows(const std::map<xcb_window_t, Margins>& formerShadows);
     void await(const std::vector<xcb_window_t>& windows, std::chrono::milliseconds timeout,
                const std::function<bool(const ClientWindow&)>& isReady);
@@ -46,6 +52,7 @@ private:
     Changes queued_;
     /// Sent, but not known to have been carried out.
     std::unordered_set<xcb_window_t> unconfirmed_;
+    std::map<xcb_window_t, Attempt> attempts_;
     /// On their way back from being minimised.
     std::vector<xcb_window_t> returning_;
     Subscription sending_;

@@ -10,6 +10,7 @@ constexpr std::chrono::milliseconds messagingTimeout{1000};
 /// Requests from a pager stand for the user's own wish and pass focus-stealing prevention.
 constexpr std::uint32_t fromPager = 2;
 constexpr std::uint32_t removeState = 0;
+constexpr std::uint32_t addState = 1;
 constexpr std::uint32_t iconicState = 3;
 constexpr std::uint32_t allDesktops = 0xffffffff;
 
@@ -54,9 +55,17 @@ void WindowManager::minimize(xcb_window_t window) {
     send(window, "WM_CHANGE_STATE", {iconicState});
 }
 
+void WindowManager::maximize(xcb_window_t window) {
+    changeMaximized(window, addState);
+}
+
 void WindowManager::unmaximize(xcb_window_t window) {
+    changeMaximized(window, removeState);
+}
+
+void WindowManager::changeMaximized(xcb_window_t window, std::uint32_t change) {
     send(window, "_NET_WM_STATE",
-         {removeState, x11_.atom("_NET_WM_STATE_MAXIMIZED_VERT"), x11_.atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+         {change, x11_.atom("_NET_WM_STATE_MAXIMIZED_VERT"), x11_.atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
           fromPager});
 }
 

@@ -21,6 +21,7 @@ public:
     void moveResize(xcb_window_t window, int x, int y, int width, int height);
     void activate(xcb_window_t window);
     void minimize(xcb_window_t window);
+    void maximize(xcb_window_t window);
     void unmaximize(xcb_window_t window);
     void unshade(xcb_window_t window);
     void showOnAllDesktops(xcb_window_t window);
@@ -31,6 +32,7 @@ public:
 
 private:
     void send(xcb_window_t window, std::string_view message, std::array<std::uint32_t, 5> data);
+    void changeMaximized(xcb_window_t window, std::uint32_t change);
     void notice(const xcb_generic_event_t& event);
     void raiseFence();
 
