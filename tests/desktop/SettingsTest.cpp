@@ -10,31 +10,55 @@ using testing::HasSubstr;
 
 constexpr Rect leftHalf{8, 8, 948, 1064};
 
+/// Tells whether somebody holds a device, by the reason for which a grab on a hidden window is refused.
+class GrabProbe {
+public:
+    explicit GrabProbe(const XClient& x) : xcb_(x.xcb()), hidden_(xcb_generate_id(xcb_)) {
+        xcb_create_window(xcb_, 0, hidden_, x.root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+    }
+
+    bool keyboard() const {
+        const auto request = xcb_grab_keyboard(xcb_, false, hidden_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
+                                               XCB_GRAB_MODE_ASYNC);
+        return owned(xcb_grab_keyboard_reply(xcb_, request, nullptr))->status ==
+               XCB_GRAB_STATUS_ALREADY_GRABBED;
+    }
+
+    bool pointer() const {
+        const auto request = xcb_grab_pointer(xcb_, false, hidden_, 0, XCB_GRAB_MODE_ASYNC,
+                                              XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+        return owned(xcb_grab_pointer_reply(xcb_, request, nullptr))->status ==
+               XCB_GRAB_STATUS_ALREADY_GRABBED;
+    }
+
+private:
+    xcb_connection_t* xcb_;
+    WindowID hidden_;
+};
+
 struct SettingsWindow : testing::Test {
-    /// Opens it by the gear in the layout panel's corner, with the other window out of its way.
     SettingsWindow() {
-        desktop.place(logo, {40, 40, 300, 200});
+        // Clear of the settings window, which opens in the middle.
+        desktop.place(logo, {40, 100, 300, 200});
         Input::key("ctrl+alt+space");
-        const Rect panel = desktop.frame(desktop.waitForRole("layout-panel"));
-        Input::click({panel.maxX() - 50, panel.y + 26});
-        window = desktop.waitForRole("settings");
-        waitUntil("the settings window has the keyboard",
-                  [this] { return desktop.x().inputFocus() == window; });
+        const Rect panel = desktop.frame(waitForKeyWindow("layout-panel"));
+        const Point gear{panel.maxX() - 50, panel.y + 26};
+        Input::click(gear);
+        window = waitForKeyWindow("settings");
+    }
+
+    WindowID waitForKeyWindow(std::string_view role) const {
+        const WindowID found = desktop.waitForRole(role);
+        waitUntil("the window has the keyboard", [&] { return desktop.x().inputFocus() == found; });
+        return found;
     }
 
     void click(Point inWindow) const {
         const Rect frame = desktop.frame(window);
         Input::click({frame.x + inWindow.x, frame.y + inWindow.y});
-    }
-
-    /// Asks for a grab that can't succeed, and so disturbs nobody; the reason for the refusal tells.
-    bool isKeyboardGrabbed() const {
-        auto* xcb = desktop.x().xcb();
-        constexpr xcb_timestamp_t longAgo = 1;
-        const auto request = xcb_grab_keyboard(xcb, false, desktop.x().root(), longAgo, XCB_GRAB_MODE_ASYNC,
-                                               XCB_GRAB_MODE_ASYNC);
-        return owned(xcb_grab_keyboard_reply(xcb, request, nullptr))->status ==
-               XCB_GRAB_STATUS_ALREADY_GRABBED;
+        // Were the pointer to move on before that, the button would come up somewhere else.
+        waitUntil("the window manager has passed the click on", [this] { return !grabbed.pointer(); });
     }
 
     void startRecordingLeft() const {
@@ -42,11 +66,11 @@ struct SettingsWindow : testing::Test {
         constexpr Point leftRecorder{756, 352};
         click(shortcutsSection);
         click(leftRecorder);
-        waitUntil("the recording has begun", [this] { return isKeyboardGrabbed(); });
+        waitUntil("the recording has begun", [this] { return grabbed.keyboard(); });
     }
 
     void waitForRecordingToEnd() const {
-        waitUntil("the recording has ended", [this] { return !isKeyboardGrabbed(); });
+        waitUntil("the recording has ended", [this] { return !grabbed.keyboard(); });
     }
 
     std::optional<KeyCombo> record(const std::string& keys) const {
@@ -57,6 +81,7 @@ struct SettingsWindow : testing::Test {
     }
 
     Desktop desktop;
+    GrabProbe grabbed{desktop.x()};
     WindowID logo = desktop.launch({"xlogo"});
     KestrunProcess kestrun{desktop};
     WindowID window = XCB_NONE;

@@ -219,7 +219,7 @@ TEST_F(SettingsPanel, AGridSizeSetElsewhereIsListedForAsLongAsItIsInUse) {
     EXPECT_EQ(picker->count(), 4);
 }
 
-TEST_F(SettingsPanel, DrawsEveryPage) {
+TEST_F(SettingsPanel, EveryPageHasRoomForItsTexts) {
     model.updater = &updates;
     model.systemTilingOffWithoutRecord = [] { return true; };
     desktop.hotKeys.taken = {Command(PresetCommand::left).defaultShortcut().value()};
@@ -227,6 +227,7 @@ TEST_F(SettingsPanel, DrawsEveryPage) {
         snapshot("settings-" + std::string(rawValue(section)), [&] {
             controller.close();
             controller.show(section);
+            EXPECT_THAT(Widgets::cutOffTexts(window()), testing::IsEmpty());
             return window();
         });
 }

@@ -184,11 +184,12 @@ TEST_F(ShortcutEditor, EveryWayOutOfARecordingBringsTheShortcutsBack) {
     }
 }
 
-TEST_F(ShortcutEditor, DrawsARecording) {
+TEST_F(ShortcutEditor, ThePromptFitsItsTwoLines) {
     snapshot("settings-recording", [&] {
         controller.close();
         controller.show();
         record();
+        EXPECT_THAT(Widgets::cutOffTexts(window()), testing::IsEmpty());
         return window();
     });
 }
