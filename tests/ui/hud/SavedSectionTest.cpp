@@ -171,12 +171,8 @@ TEST_F(SavedItems, NoTextIsCutShortOnAnyTabInEitherLanguage) {
         snapshot("layout-panel-" + name, [&] {
             hud.show();
             select(rows);
-            for (const auto* label : Widgets::all<Label>(panel())) {
-                if (label->hasHeightForWidth())
-                    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text();
-                else
-                    EXPECT_GE(label->width(), label->sizeHint().width() - 1) << label->text();
-            }
+            EXPECT_THAT(Widgets::cutOffTexts(panel()), IsEmpty()) << name;
+            EXPECT_EQ(panel()->fittingSize(), panel()->frame().size()) << name;
             return panel();
         });
     };

@@ -95,7 +95,7 @@ void HUDController::show() {
     model_.reload();
     if (!panel_ || !panel_->isInCurrentLanguage()) makePanel();
 
-    const auto size = panel_->fittingSize();
+    const auto size = panel_->naturalSize();
     setPanelFrame(rememberedFrame(size).value_or(centeredFrame(size)));
     panel_->present();
     startFollowingFocus();

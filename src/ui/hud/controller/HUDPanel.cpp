@@ -8,6 +8,7 @@ namespace kestrun {
 HUDPanel::HUDPanel(const UIContext& ui, HUDModel& model)
     : Panel(ui, {.role = "layout-panel", .cornerRadius = 16}) {
     setLayout(Stack::column(0, {new HUDView(model, ui.appInfo)}));
+    naturalSize_ = fittingSize();
 }
 
 } // namespace kestrun

@@ -1,7 +1,6 @@
 #include "ui/hud/views/WindowList.h"
 
 #include "ui/hud/model/HUDModel.h"
-#include "ui/kit/Conversions.h"
 #include "ui/kit/PlainText.h"
 #include "ui/kit/input/KeyEvents.h"
 #include "ui/kit/labels/Label.h"
@@ -51,6 +50,9 @@ WindowList::WindowList(HUDModel& model)
 void WindowList::refresh() {
     const int count = static_cast<int>(model_.windows().size());
     emptyText_->setVisible(count == 0);
+    std::erase_if(shapedTitles_, [this](const auto& entry) {
+        return std::ranges::count(model_.windows(), entry.first, &HUDWindow::title) == 0;
+    });
     verticalScrollBar()->setMaximum(std::max(0, count * rowPitch - rowSpacing - listHeight));
     if (std::exchange(revealedIndex_, model_.selectedWindowIndex()) != model_.selectedWindowIndex())
         scrollToRow(revealedIndex_);
@@ -136,18 +138,24 @@ void WindowList::paintEvent(QPaintEvent*) {
     if (dragged) paintDrag(painter, *dragged);
 }
 
-void WindowList::paintRow(QPainter& painter, int index, const QRect& rect) const {
+const ShapedLine& WindowList::shapedTitle(const std::string& title) {
+    if (const auto known = shapedTitles_.find(title); known != shapedTitles_.end()) return known->second;
+    const QString fitted = fontMetrics().elidedText(PlainText::singleLine(title), Qt::ElideMiddle,
+                                                    viewport()->width() - 2 * textPadding);
+    return shapedTitles_.try_emplace(title, fitted, font()).first->second;
+}
+
+void WindowList::paintRow(QPainter& painter, int index, const QRect& rect) {
     const bool isSelected = model_.isSelected(index);
     if (isSelected) Surface{rowRadius, Color::accent.opacity(0.85)}.paint(painter, rect);
 
     const QFontMetrics metrics = fontMetrics();
-    const QString title = PlainText::singleLine(model_.windows()[index].title);
     painter.setPen((isSelected ? Color::white : Color::primary).resolved());
-    painter.drawText(textPadding, rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent(),
-                     metrics.elidedText(title, Qt::ElideMiddle, rect.width() - 2 * textPadding));
+    const int baseline = rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
+    shapedTitle(model_.windows()[index].title).draw(painter, textPadding, baseline);
 }
 
-void WindowList::paintDrag(QPainter& painter, int index) const {
+void WindowList::paintDrag(QPainter& painter, int index) {
     if (const auto target = dropTarget()) {
         const QRect row = rowRect(*target);
         const int y = *target < index ? row.top() - rowSpacing : row.top() + row.height();

@@ -2,10 +2,13 @@
 
 #include "core/base/Subscription.h"
 #include "engine/windows/AXWindow.h"
+#include "ui/kit/labels/ShapedLine.h"
 
 #include <QAbstractScrollArea>
 
+#include <map>
 #include <optional>
+#include <string>
 
 namespace kestrun {
 
@@ -26,6 +29,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent*) override { shapedTitles_.clear(); }
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -45,13 +49,16 @@ private:
     QPoint contentPoint(const QMouseEvent& event) const;
     std::optional<int> draggingRow() const;
     std::optional<int> dropTarget() const;
-    void paintRow(QPainter& painter, int index, const QRect& rect) const;
-    void paintDrag(QPainter& painter, int index) const;
+    const ShapedLine& shapedTitle(const std::string& title);
+    void paintRow(QPainter& painter, int index, const QRect& rect);
+    void paintDrag(QPainter& painter, int index);
 
     HUDModel& model_;
     Label* emptyText_;
     std::optional<Press> press_;
     int revealedIndex_ = 0;
+    /// The listed titles that have been painted, as they fit the present width.
+    std::map<std::string, ShapedLine> shapedTitles_;
     Subscription changes_;
 };
 

@@ -77,6 +77,14 @@ QStringList Label::lines(int width) const {
     return wrapped;
 }
 
+const std::vector<ShapedLine>& Label::shapedLines(int width) {
+    if (painted_.text != text_ || painted_.font != font() || painted_.width != width) {
+        painted_ = {text_, font(), width, {}};
+        for (const QString& line : lines(width)) painted_.lines.emplace_back(line, font());
+    }
+    return painted_.lines;
+}
+
 // Every line has the Latin face's height; the Japanese one would make its lines a fifth taller.
 int Label::heightOfLines(qsizetype count) const {
     return static_cast<int>(count) * (fontMetrics().height() + lineSpacing_) - lineSpacing_;
@@ -107,17 +115,15 @@ void Label::paintEvent(QPaintEvent*) {
     ControlLook::dimIfDisabled(painter, isEnabled());
     painter.setPen(color_.resolved());
     const QRect box = contentsRect();
-    const QFontMetricsF metrics(font());
-    const QStringList shown = lines(box.width());
+    const auto& shown = shapedLines(box.width());
     const int spareHeight =
-        alignment_.testFlag(Qt::AlignTop) ? 0 : box.height() - heightOfLines(shown.size());
+        alignment_.testFlag(Qt::AlignTop) ? 0 : box.height() - heightOfLines(std::ssize(shown));
     const double share = alignment_.testFlag(Qt::AlignRight)     ? 1
                          : alignment_.testFlag(Qt::AlignHCenter) ? 0.5
                                                                  : 0;
     int baseline = box.top() + std::max(0, spareHeight) / 2 + fontMetrics().ascent();
-    for (const QString& line : shown) {
-        painter.drawText(box.left() + qRound((box.width() - metrics.horizontalAdvance(line)) * share),
-                         baseline, line);
+    for (const ShapedLine& line : shown) {
+        line.draw(painter, box.left() + qRound((box.width() - line.width()) * share), baseline);
         baseline += fontMetrics().height() + lineSpacing_;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/labels/ShapedLine.h"
 #include "ui/kit/look/Color.h"
 #include "ui/kit/look/Font.h"
 
@@ -7,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrun {
 
@@ -36,7 +38,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The lines as they were last painted, and what they were made of.
+    struct Painted {
+        QString text;
+        QFont font;
+        int width = -1;
+        std::vector<ShapedLine> lines;
+    };
+
     QStringList lines(int width) const;
+    const std::vector<ShapedLine>& shapedLines(int width);
     int heightOfLines(qsizetype count) const;
 
     QString text_;
@@ -44,6 +55,7 @@ private:
     Overflow overflow_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     int lineSpacing_ = 0;
+    Painted painted_;
 };
 
 } // namespace kestrun
