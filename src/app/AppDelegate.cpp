@@ -8,6 +8,7 @@
 #include "core/settings/SettingsFile.h"
 #include "core/text/Concat.h"
 #include "engine/stores/PanelAppearance.h"
+#include "platform/Accessibility.h"
 #include "platform/Log.h"
 #include "platform/OwnWindows.h"
 #include "platform/Shell.h"
@@ -57,6 +58,7 @@ AppDelegate::AppDelegate(const Platform& platform, const BundleInfo& bundle, std
 void AppDelegate::applicationDidFinishLaunching() {
     EditMenu::install();
     followCompositor();
+    followWindowManager();
     connectStatusBar();
     connectLayoutPanel();
     connectSettings();
@@ -160,6 +162,16 @@ void AppDelegate::followCompositor() {
     };
     follow();
     connections_.push_back(platform_.ownWindows.compositorChanged.connect(follow));
+}
+
+// A window manager may crash or be replaced at any time, and nothing is to stay broken once one is back.
+void AppDelegate::followWindowManager() {
+    connections_.push_back(platform_.accessibility.trustChanged.connect([this] {
+        statusBar_.updateIcon();
+        if (!windows().isTrusted()) return;
+        permissionPrompt_.close();
+        engine_.ruleEngine.refresh();
+    }));
 }
 
 void AppDelegate::askForPermission() {

@@ -58,6 +58,7 @@ private:
     void connectPalettes();
     void connectGuides();
     void followCompositor();
+    void followWindowManager();
     void greetUser(bool trusted);
     void askForPermission();
     void openPermissionSettings();

@@ -23,7 +23,8 @@ int fail(const char* reason) {
 }
 
 void migrateFormerFolder() {
-    const auto moved = SettingsFile::migrateLegacyDirectory(SettingsFile::legacyDirectory(), SettingsFile::directory());
+    const auto moved =
+        SettingsFile::migrateLegacyDirectory(SettingsFile::legacyDirectory(), SettingsFile::directory());
     if (!moved.empty()) Log("Settings").info("migrated from Tessellane: " + joined(moved, ", "));
 }
 
@@ -60,6 +61,8 @@ int run(const std::vector<std::string>& urls) {
 
     // The terminal or pipe that takes our log may go away long before we do.
     std::signal(SIGPIPE, SIG_IGN);
+    // A file that would pass the user's size limit is a failed save like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
     migrateFormerFolder();
     return runEventLoop(urls);
 }

@@ -39,6 +39,10 @@ CLIResponse reply(Arranger::NotTrusted) {
     return failure("アクセシビリティが許可されていません", "Accessibility access is not granted");
 }
 
+CLIResponse reply(Arranger::Unverified) {
+    return CLIResponse::failure(Arranger::Unverified::message());
+}
+
 CLIResponse reply(const std::string& name, const WorkspaceService::Restored& result) {
     const auto& [placed, missing, launched, misfits] = result;
     auto message = L(concat(inQuotes(name), "を復元しました（", placed, " 枚"),
@@ -62,6 +66,7 @@ CLIResponse restored(const std::string& name, const WorkspaceService::RestoreRes
     return std::visit(Overloaded{
                           [&](const WorkspaceService::Restored& restored) { return reply(name, restored); },
                           [](WorkspaceService::NotTrusted) { return reply(Arranger::NotTrusted{}); },
+                          [](Arranger::Unverified unverified) { return reply(unverified); },
                           [&](WorkspaceService::Empty) {
                               return CLIResponse::failure(inQuotes(name) +
                                                           L("には配置がありません", " has no saved windows"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/Subscription.h"
+#include "core/base/Signal.h"
 #include "platform/Attribute.h"
 
 #include <functional>
@@ -21,6 +21,10 @@ public:
 
     /// Whether windows can be moved at all; on X11, whether a window manager is running.
     virtual bool isTrusted() = 0;
+    Signal<> trustChanged;
+
+    /// Waits for the writes so far. False when the desktop doesn't answer in time; it may still make them.
+    virtual bool confirmWrites() = 0;
 
     template <typename Value>
     std::optional<Value> value(Element element, Attribute<Value> attribute) {

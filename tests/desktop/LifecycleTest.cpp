@@ -47,5 +47,25 @@ TEST(Lifecycle, TakesOverTheFormerDataFolder) {
     EXPECT_EQ(kestrun.storedSettings().gap, 20);
 }
 
+TEST(Lifecycle, TheQuestionAtLaunchSwitchesTheWindowManagersEdgeTilingOff) {
+    const ScopedVariable choice("KESTRUN_TEST_WM", "xfwm4");
+    Desktop desktop;
+    const auto edgeTiling = [] {
+        return ChildProcess::run({"xfconf-query", "-c", "xfwm4", "-p", "/general/tile_on_move"}).output;
+    };
+    ASSERT_EVENTUALLY(edgeTiling(), "true\n");
+    auto settings = KestrunProcess::usualSettings();
+    settings.checkSystemTiling = true;
+    KestrunProcess kestrun(desktop, {.settings = settings});
+
+    const WindowID question = desktop.waitForRole("alert");
+    ASSERT_EVENTUALLY(desktop.x().inputFocus(), question);
+    EXPECT_EQ(edgeTiling(), "true\n");
+    Input::key("Return");
+    EXPECT_EVENTUALLY(edgeTiling(), "false\n");
+    EXPECT_EVENTUALLY(kestrun.storedSettings().systemTilingTurnedOff,
+                      testing::ElementsAre("EnableTilingByEdgeDrag", "EnableTopTilingByEdgeDrag"));
+}
+
 } // namespace
 } // namespace kestrun

@@ -11,7 +11,7 @@ struct PointerTest : testing::Test {
     static constexpr Rect leftHalf{8, 8, 948, 1064};
     static constexpr Rect rightHalf{964, 8, 948, 1064};
 
-    PointerTest() {
+    explicit PointerTest(Size pixels = {1920, 1080}) : desktop(pixels) {
         desktop.place(window, home);
         desktop.activate(window);
     }

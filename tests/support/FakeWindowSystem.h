@@ -77,6 +77,7 @@ public:
     /// Counts the reads that came straight after a write, each of which waits for a real window manager.
     int fences = 0;
 
+    bool confirmWrites() override { return true; }
     bool isTrusted() override { return trusted; }
     bool isSizeSettable(Element window) override;
     void raise(Element window) override;

@@ -139,7 +139,7 @@ TEST_F(Placement, AFrozenWindowManagerCostsOneWaitAndTeachesNothing) {
 
     desktop.windowManager().freeze();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(engine.arranger.applyFrames(frames), arranged(12));
+    EXPECT_EQ(engine.arranger.applyFrames(frames), Arranger::Outcome(Arranger::Unverified{}));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(12))
         << "a time-out for each window";
     EXPECT_EQ(frames[0].window.frame(), std::nullopt);

@@ -51,6 +51,13 @@ void flushFolder(const fs::path& folder) {
         ::fsync(handle.get());
 }
 
+/// Clears away what a writer that was killed has left. A living one would merely fail to rename its draft.
+void removeDrafts(const fs::path& folder, std::string_view prefix) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->path().filename().native().starts_with(prefix)) ::unlink(entry->path().c_str());
+}
+
 } // namespace
 
 bool exists(const fs::path& path) {
@@ -82,7 +89,9 @@ std::error_code write(const fs::path& path, std::string_view contents) {
     fs::create_directories(folder, error);
     if (error) return error;
 
-    auto temporary = (folder / ".").concat(target->filename().native()).concat(".XXXXXX").native();
+    const auto draftPrefix = "." + target->filename().native() + ".kestrun-draft-";
+    removeDrafts(folder, draftPrefix);
+    auto temporary = (folder / draftPrefix).concat("XXXXXX").native();
     const FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file) return lastError();
     copyPermissions(*target, file);

@@ -3,6 +3,7 @@
 #include "core/geometry/ScreenGeometry.h"
 #include "engine/arranger/MinimumSizeCache.h"
 #include "engine/stores/Settings.h"
+#include "platform/Accessibility.h"
 
 namespace kestrun {
 
@@ -25,7 +26,7 @@ Arranger::Outcome Arranger::applyFrames(const std::vector<WindowFrame>& frames) 
     for (const auto& each : frames) windows.push_back(each.window);
     AXWindow::unminimize(std::move(windows));
     cycle_.reset();
-    return Arranged{.count = static_cast<int>(frames.size()), .misfits = apply(frames, true)};
+    return confirmed(Arranged{.count = static_cast<int>(frames.size()), .misfits = apply(frames, true)});
 }
 
 Arranger::Outcome Arranger::applyPreset(PresetCommand command, const AXWindow& window,
@@ -33,7 +34,7 @@ Arranger::Outcome Arranger::applyPreset(PresetCommand command, const AXWindow& w
     if (!windows_.isTrusted()) return NotTrusted{};
     const auto current = window.frame();
     const auto screen = current ? screens_.screenFor(*current) : std::nullopt;
-    if (!screen) return NoWindow{};
+    if (!screen) return confirmed(NoWindow{});
 
     if (fixedStep) cycle_.reset();
     const auto step = fixedStep ? *fixedStep : cycle_.nextStep(window, command, scheduler_.now());
@@ -43,7 +44,7 @@ Arranger::Outcome Arranger::applyPreset(PresetCommand command, const AXWindow& w
 Arranger::Outcome Arranger::place(const AXWindow& window, const GridSlot& slot, const Screen& screen) {
     if (!windows_.isTrusted()) return NotTrusted{};
     window.restoreFromMinimized(scheduler_);
-    if (!window.frame()) return NoWindow{};
+    if (!window.frame()) return confirmed(NoWindow{});
 
     cycle_.reset();
     return placeOne(window, slot.rect(screen.visibleFrame, settings_.gap()));
@@ -55,7 +56,7 @@ Arranger::Outcome Arranger::moveToNextScreen(const std::optional<Target>& target
     const auto window = selected ? selected : focusedWindow(target);
     const auto frame = window ? window->frame() : std::nullopt;
     const auto screen = frame ? screens_.screenFor(*frame) : std::nullopt;
-    if (!screen) return NoWindow{};
+    if (!screen) return confirmed(NoWindow{});
     const auto next = screens_.nextScreen(*screen);
     if (!next) return NoOtherScreen{};
 
@@ -73,11 +74,16 @@ Arranger::Outcome Arranger::undo() {
     for (const auto& snapshot : *step)
         if (managed_.contains(snapshot.window)) recordFrame(snapshot.window);
     cycle_.reset();
-    return Undone{static_cast<int>(step->size())};
+    return confirmed(Undone{static_cast<int>(step->size())});
+}
+
+Arranger::Outcome Arranger::confirmed(Outcome outcome) const {
+    if (!windows_.accessibility().confirmWrites()) return Unverified{};
+    return outcome;
 }
 
 Arranger::Outcome Arranger::placeOne(const AXWindow& window, const Rect& frame) {
-    return Arranged{.count = 1, .misfits = apply({{window, frame}}, true)};
+    return confirmed(Arranged{.count = 1, .misfits = apply({{window, frame}}, true)});
 }
 
 // Each step is done for all windows before the next begins, so the desktop is waited for twice at most.

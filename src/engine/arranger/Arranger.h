@@ -57,7 +57,13 @@ public:
     struct NotTrusted {
         bool operator==(const NotTrusted&) const = default;
     };
-    using Outcome = std::variant<Arranged, Undone, NoWindow, NoOtherScreen, NothingToUndo, NotTrusted>;
+    /// The desktop did not answer in time. The windows may yet move, so the undo step stands.
+    struct Unverified {
+        bool operator==(const Unverified&) const = default;
+        static std::string message();
+    };
+    using Outcome =
+        std::variant<Arranged, Undone, NoWindow, NoOtherScreen, NothingToUndo, NotTrusted, Unverified>;
 
     /// A window as it is when tiling starts; the frame is all zeros when it can't be read.
     struct TileItem {
@@ -149,6 +155,9 @@ private:
     /// How far a window may be from its frame and still count as having taken it.
     static constexpr double placedTolerance = 2;
 
+    /// `outcome`, unless the desktop has yet to carry out what it was asked: until then a window that was
+    /// written has no frame, and would pass for one that has closed.
+    Outcome confirmed(Outcome outcome) const;
     Outcome placeOne(const AXWindow& window, const Rect& frame);
     /// Writes the frames, writes once more those that were not taken, and judges the result.
     std::vector<Misfit> apply(const std::vector<WindowFrame>& frames, bool recordUndo);

@@ -76,8 +76,7 @@ void Arranger::writeDrop(const std::shared_ptr<Drop>& drop, std::size_t attempt)
 void Arranger::checkDrop(const std::shared_ptr<Drop>& drop, std::size_t attempt) {
     if (isAbandoned(*drop) || drop->window.isMinimized()) return drop->finish(std::nullopt);
     const auto actual = recordFrame(drop->window);
-    if (!actual)
-        return drop->finish(L("配置結果を確認できませんでした", "Could not verify window placement"));
+    if (!actual) return drop->finish(Unverified::message());
 
     if (ScreenGeometry::isClose(*actual, drop->target, placedTolerance)) {
         minimumSizes_.lower(windows_.bundleID(drop->window.pid()), actual->size());

@@ -57,6 +57,10 @@ std::optional<std::string> Arranger::Misfit::message(const std::vector<Misfit>& 
              concat("Placed ", placed, " of ", total, " windows as requested. ", text));
 }
 
+std::string Arranger::Unverified::message() {
+    return L("配置結果を確認できませんでした", "Could not verify window placement");
+}
+
 std::string Arranger::overlapNote(int count, int overlapped) {
     if (overlapped >= count)
         return L("範囲が狭いため、ずらしながら少しずつ重ねています",

@@ -99,7 +99,7 @@ Arranger::Outcome Arranger::tileWindows(const std::vector<AXWindow>& windows, co
         const auto frame = window.frame();
         return !frame || (onlyOnScreen && !screens_.isOn(*frame, screen));
     });
-    if (kept.empty()) return NoWindow{};
+    if (kept.empty()) return confirmed(NoWindow{});
 
     AXWindow::unminimize(kept);
     const auto items = tileItems(kept);
@@ -115,7 +115,7 @@ Arranger::Outcome Arranger::tileWindows(const std::vector<AXWindow>& windows, co
     const auto overlapped = static_cast<int>(tile.plan.overlappedIndices.size());
     logger.info(concat("tiled ", kept.size(), " windows in ", tile.plan.columns, "x", tile.plan.rows,
                        ", overlapped ", overlapped, ", misfits ", misfits.size()));
-    return Arranged{static_cast<int>(kept.size()), overlapped, std::move(misfits)};
+    return confirmed(Arranged{static_cast<int>(kept.size()), overlapped, std::move(misfits)});
 }
 
 Arranger::PreparedTile Arranger::prepareTile(const std::vector<TileItem>& items, const Rect& area,

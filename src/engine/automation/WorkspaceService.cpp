@@ -140,6 +140,7 @@ WorkspaceService::RestoreResult WorkspaceService::placeWindows(const Workspace& 
     const auto frames = plan(workspace);
     const auto outcome = arranger_.applyFrames(frames);
     if (std::holds_alternative<Arranger::NotTrusted>(outcome)) return NotTrusted{};
+    if (std::holds_alternative<Arranger::Unverified>(outcome)) return Arranger::Unverified{};
 
     Restored result{.missing = static_cast<int>(workspace.slots.size() - frames.size()),
                     .launched = launched};

@@ -30,7 +30,7 @@ public:
     struct Empty {
         bool operator==(const Empty&) const = default;
     };
-    using RestoreResult = std::variant<Restored, NotTrusted, Empty>;
+    using RestoreResult = std::variant<Restored, NotTrusted, Empty, Arranger::Unverified>;
     using Completion = std::function<void(const RestoreResult&)>;
 
     WorkspaceService(Arranger& arranger, Settings& settings, InstalledApplications& installed,

@@ -103,7 +103,7 @@ TEST_F(ListStoreTest, AnUnreadableFileIsCopiedOnceBeforeItIsOverwritten) {
 
 TEST_F(ListStoreTest, AnUnreadableFileThatCannotBeCopiedIsNotOverwritten) {
     // Short enough to be saved, but too long to take the copy's suffix.
-    const std::string name(246, 'w');
+    const std::string name(230, 'w');
     dir.write(name, "[{oops");
     WorkspaceStore store(dir / name);
 

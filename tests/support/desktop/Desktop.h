@@ -24,6 +24,7 @@ public:
 
     const TempDir& home() const { return display_.home(); }
     const XClient& x() const { return x_; }
+    ChildProcess& server() { return display_.server(); }
     WindowManagerProcess& windowManager() { return windowManager_; }
     bool hasCompositor() const { return x_.hasOwner("_NET_WM_CM_S0"); }
 

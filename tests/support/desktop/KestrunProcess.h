@@ -41,6 +41,9 @@ public:
     /// Lines that contain this text are expected, and don't fail the test.
     void allowInLog(std::string text) { allowed_.push_back(std::move(text)); }
 
+    /// It is going to end by itself, with this status.
+    void expectStatus(int status) { expectedStatus_ = status; }
+
     /// Ends it as a crash would.
     void kill();
 

@@ -20,6 +20,7 @@ public:
 
     /// Its XDG folders are .config, .local/share, .cache and run.
     const TempDir& home() const { return home_; }
+    ChildProcess& server() { return *server_; }
 
 private:
     void prepareEnvironment();

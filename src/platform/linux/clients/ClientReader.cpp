@@ -151,7 +151,12 @@ ClientReader::ClientReader(X11Connection& x11) : x11_(x11) {
 }
 
 void ClientReader::readPids(const Clients& clients) {
-    const bool serverKnows = xcb_get_extension_data(x11_.xcb(), &xcb_res_id)->present;
+    // Neither is to be had from a connection that has broken.
+    const auto* extension = xcb_get_extension_data(x11_.xcb(), &xcb_res_id);
+    const auto* setup = xcb_get_setup(x11_.xcb());
+    if (!extension || !setup) return;
+
+    const bool serverKnows = extension->present;
     std::vector<xcb_res_query_client_ids_cookie_t> requests;
     for (const auto* client : clients) {
         const xcb_res_client_id_spec_t wanted{client->id, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
@@ -164,7 +169,7 @@ void ClientReader::readPids(const Clients& clients) {
                 firstPid(owned(xcb_res_query_client_ids_reply(x11_.xcb(), requests[index++], nullptr)).get());
         if (!pid) pid = x11_.property(client->id, "_NET_WM_PID").value(XCB_ATOM_CARDINAL);
         // The windows of a program on another machine at least share their connection's range of ids.
-        const auto idRange = static_cast<Pid>(client->id & ~xcb_get_setup(x11_.xcb())->resource_id_mask);
+        const auto idRange = static_cast<Pid>(client->id & ~setup->resource_id_mask);
         client->pid = pid ? static_cast<Pid>(*pid) : -idRange;
     }
 }

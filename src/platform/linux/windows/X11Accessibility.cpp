@@ -18,10 +18,16 @@ std::string_view subrole(const ClientWindow& client) {
 X11Accessibility::X11Accessibility(X11Connection& x11, WindowManager& windowManager, ClientList& clients,
                                    FocusTracker& focus, X11Screens& screens, Scheduler& scheduler)
     : x11_(x11), windowManager_(windowManager), clients_(clients), focus_(focus), screens_(screens),
-      mover_(x11, windowManager, clients, screens, scheduler) {}
+      mover_(x11, windowManager, clients, screens, scheduler),
+      windowManagerChanges_(windowManager.changed.connect([this] { trustChanged.emit(); })) {}
 
 bool X11Accessibility::isTrusted() {
     return windowManager_.isRunning();
+}
+
+bool X11Accessibility::confirmWrites() {
+    mover_.settleAll();
+    return windowManager_.catchUp() && windowManager_.isRunning();
 }
 
 bool X11Accessibility::isSizeSettable(Element window) {

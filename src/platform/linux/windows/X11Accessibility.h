@@ -13,6 +13,7 @@ public:
                      FocusTracker& focus, X11Screens& screens, Scheduler& scheduler);
 
     bool isTrusted() override;
+    bool confirmWrites() override;
     bool isSizeSettable(Element window) override;
     void raise(Element window) override;
     std::optional<Pid> pid(Element element) override;
@@ -36,6 +37,7 @@ private:
     FocusTracker& focus_;
     X11Screens& screens_;
     WindowMover mover_;
+    Subscription windowManagerChanges_;
 };
 
 } // namespace kestrun

@@ -18,7 +18,10 @@ constexpr std::uint32_t allDesktops = 0xffffffff;
 
 WindowManager::WindowManager(X11Connection& x11)
     : x11_(x11), fenceWindow_(x11.createHelperWindow(XCB_EVENT_MASK_STRUCTURE_NOTIFY)),
-      noticing_(x11.received.connect([this](const auto& event) { notice(event); })) {}
+      noticing_(x11.received.connect([this](const auto& event) { notice(event); })),
+      announcing_(x11.events.connect([this](const auto& event) { announceChange(event); })) {
+    wasRunning_ = isRunning();
+}
 
 bool WindowManager::isRunning() {
     x11_.receiveEvents();
@@ -116,6 +119,13 @@ void WindowManager::notice(const xcb_generic_event_t& event) {
         break;
     default: break;
     }
+}
+
+// Any property will do: a newcomer may name its window on the root before that window names itself.
+void WindowManager::announceChange(const xcb_generic_event_t& event) {
+    if (eventType(event) != XCB_PROPERTY_NOTIFY && eventType(event) != XCB_DESTROY_NOTIFY) return;
+    const bool isNowRunning = isRunning();
+    if (std::exchange(wasRunning_, isNowRunning) != isNowRunning) changed.emit();
 }
 
 void WindowManager::raiseFence() {

@@ -15,6 +15,9 @@ public:
     explicit WindowManager(X11Connection& x11);
 
     bool isRunning();
+    /// It has started or ended. Sent from the event loop.
+    Signal<> changed;
+
     bool supports(std::string_view hint);
 
     // All in pixels. The position is the outer corner of the decoration, the size that of the client window.
@@ -34,11 +37,13 @@ private:
     void send(xcb_window_t window, std::string_view message, std::array<std::uint32_t, 5> data);
     void changeMaximized(xcb_window_t window, std::uint32_t change);
     void notice(const xcb_generic_event_t& event);
+    void announceChange(const xcb_generic_event_t& event);
     void raiseFence();
 
     X11Connection& x11_;
     std::optional<xcb_window_t> identity_;
     bool isIdentityStale_ = true;
+    bool wasRunning_ = false;
 
     xcb_window_t fenceWindow_;
     /// Tells one fence's answer from another's.
@@ -47,6 +52,7 @@ private:
     bool isFenceOpen_ = false;
     bool isStalled_ = false;
     Subscription noticing_;
+    Subscription announcing_;
 };
 
 } // namespace kestrun

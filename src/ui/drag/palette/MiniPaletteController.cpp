@@ -29,6 +29,7 @@ MiniPaletteController::MiniPaletteController(const UIContext& ui, InputMonitor& 
     viewEvents_.push_back(view_->pressed.connect(std::bind_front(&Self::pressed, this)));
     viewEvents_.push_back(view_->released.connect(std::bind_front(&Self::released, this)));
     viewEvents_.push_back(view_->moved.connect([this] { panelMoved(); }));
+    viewEvents_.push_back(view_->rehomed.connect([this] { panelMoved(); }));
     viewEvents_.push_back(view_->cancelled.connect([this] { close(); }));
     viewEvents_.push_back(view_->resignedKey.connect([this] { close(); }));
 }

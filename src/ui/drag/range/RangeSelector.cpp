@@ -25,6 +25,8 @@ void RangeSelector::begin(const Screen& screen, Completion completion) {
     }));
     viewEvents_.push_back(view_->cancelled.connect([this] { finish(std::nullopt); }));
     viewEvents_.push_back(view_->resignedKey.connect([this] { finish(std::nullopt); }));
+    // It holds the pointer and the keyboard, and must not go on doing so from a display that has gone.
+    viewEvents_.push_back(ui_.screens.changed.connect([this] { finish(std::nullopt); }));
     view_->setFrame(screen.frame);
     view_->present();
 }

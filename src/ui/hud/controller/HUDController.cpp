@@ -82,6 +82,7 @@ void HUDController::makePanel() {
         // A restacking takes the keyboard away by itself, and gives it back.
         if (!model_.keepOpen() && !restackTask_) hide();
     }));
+    panelEvents_.push_back(panel_->rehomed.connect([this] { followPanelScreen(); }));
     panelEvents_.push_back(ui_.screens.changed.connect([this] {
         if (isVisible()) followPanelScreen();
     }));

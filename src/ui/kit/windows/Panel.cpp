@@ -1,5 +1,6 @@
 #include "ui/kit/windows/Panel.h"
 
+#include "core/palette/DragPaletteLayout.h"
 #include "engine/stores/PanelAppearance.h"
 #include "engine/windows/ScreenService.h"
 #include "platform/OwnWindows.h"
@@ -25,6 +26,8 @@ namespace {
 
 /// For this many seconds after we place a window, its moves are the window manager's answers, not the user's.
 constexpr double placementTime = 0.5;
+/// Qt and the window manager hear of a change of displays by themselves, and a change comes in steps.
+constexpr double screenSettleTime = 0.5;
 constexpr int keyRecheckMilliseconds = 150;
 
 Qt::WindowFlags flagsFor(PanelLevel level) {
@@ -79,6 +82,9 @@ Panel::Panel(const UIContext& ui, Options options)
     };
     appearanceChanges_ = PanelAppearance::shared().changed.connect(refresh);
     compositorChanges_ = ui_.ownWindows.compositorChanged.connect(refresh);
+    screenChanges_ = ui_.screens.changed.connect([this] {
+        if (isVisible()) rehoming_ = ui_.scheduler.after(screenSettleTime, [this] { rehome(); });
+    });
 }
 
 void Panel::Deleter::operator()(Panel* panel) const {
@@ -89,6 +95,8 @@ void Panel::Deleter::operator()(Panel* panel) const {
     panel->nonActivating_.reset();
     panel->appearanceChanges_.reset();
     panel->compositorChanges_.reset();
+    panel->screenChanges_.reset();
+    panel->rehoming_.reset();
     panel->deleteLater();
     // Panels that are dropped after the event loop has ended go with the application.
     [[maybe_unused]] static const bool isRegistered = (qAddPostRoutine(deletePending), true);
@@ -147,6 +155,18 @@ void Panel::centerOnMouseScreen(Size size) {
     // On a screen that is too small, the header stays within reach.
     if (screen) origin.y = std::max(origin.y, area.minY());
     setFrame(Rect::from(origin, size));
+}
+
+// Window managers rescue some windows from a display that has gone, but not dependably one like ours.
+void Panel::rehome() {
+    if (!isVisible() || windowFlags().testFlag(Qt::BypassWindowManagerHint)) return;
+    // Not `frame()`: our coordinates have a new origin when another display has become the primary one.
+    const Rect now = ToolkitSpace::frame(geometry());
+    const auto screen = ScreenService(ui_.screens).screenFor(now);
+    if (!screen) return;
+    setFrame(Rect::from(DragPaletteLayout::keptInside(now.origin(), now.size(), screen->visibleFrame, 0),
+                        now.size()));
+    rehomed.emit();
 }
 
 // We follow the mouse ourselves: a window manager would take the keyboard away for the drag, and swallow the

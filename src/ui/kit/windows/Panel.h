@@ -79,6 +79,8 @@ public:
     Signal<> resignedKey;
     /// The user moved the panel; `setFrame` doesn't count.
     Signal<> moved;
+    /// The displays have changed, and the shown panel is now inside the one nearest to where it was.
+    Signal<> rehomed;
 
     /// Hides the panel and silences its handlers at once, and deletes it on return to the event loop.
     struct Deleter {
@@ -98,6 +100,7 @@ private:
     bool offerKey(QWidget& receiver, const QKeyEvent& event);
     bool followDrag(const QMouseEvent& event);
     void introduceWindow();
+    void rehome();
     void checkKeyStatus();
     void setVeiled(bool isVeiled);
     QRegion outline() const;
@@ -120,6 +123,8 @@ private:
     Subscription nonActivating_;
     Subscription appearanceChanges_;
     Subscription compositorChanges_;
+    Subscription screenChanges_;
+    Subscription rehoming_;
 };
 
 template <typename T = Panel>

@@ -1,0 +1,334 @@
+// What goes wrong around Kestrun in a long day, and what must still hold afterwards.
+
+#include "core/saved/Rule.h"
+#include "core/saved/Workspace.h"
+#include "core/text/Concat.h"
+#include "core/text/Pieces.h"
+#include "desktop/PointerTest.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+namespace kestrun {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Field;
+using testing::HasSubstr;
+
+struct Fault : PointerTest {
+    using PointerTest::PointerTest;
+
+    static ChildProcess::Result kstr(ChildProcess::Arguments arguments) {
+        return KestrunProcess::kstr(std::move(arguments));
+    }
+
+    WindowID openWith(const std::string& keys, std::string_view role) const {
+        Input::key(keys);
+        return waitForKeyboard(role);
+    }
+
+    WindowID waitForKeyboard(std::string_view role) const {
+        const WindowID panel = desktop.waitForRole(role);
+        waitUntil("the panel has the keyboard", [&] { return desktop.x().inputFocus() == panel; });
+        return panel;
+    }
+
+    Point in(WindowID panel, Point point) const {
+        return desktop.frame(panel).offsetBy(point.x, point.y).origin();
+    }
+};
+
+struct DiskFault : Fault {
+    static inline const auto workspacesFile = KestrunProcess::dataFolder / "workspaces.json";
+
+    /// Makes every save a long one, and far larger than the log.
+    void storeLargeWorkspace() const {
+        const Workspace large{.id = Uuid::random(), .name = std::string(1 << 18, 'x')};
+        desktop.home().write(workspacesFile, WorkspaceFile::encode({large}));
+    }
+
+    std::vector<std::string> files() const {
+        auto names = desktop.home().list(KestrunProcess::dataFolder);
+        std::erase_if(names, [](const auto& name) { return name.ends_with(".sock"); });
+        return names;
+    }
+
+    std::vector<Workspace> stored() const {
+        return WorkspaceFile::decode(desktop.home().read(workspacesFile)).value();
+    }
+
+    /// Leaves the program stopped at a moment when it has begun a file and not yet put it in place.
+    void stopInsideASave() {
+        const auto before = files();
+        const auto isSaving = [&] { return !std::ranges::includes(before, files()); };
+        ChildProcess& process = kestrun->process();
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (!isSaving()) continue;
+            process.signal(SIGSTOP);
+            siginfo_t stopped{};
+            waitid(P_PID, static_cast<id_t>(process.pid()), &stopped, WSTOPPED | WEXITED | WNOWAIT);
+            if (isSaving()) return;
+            process.signal(SIGCONT);
+        }
+        throw std::runtime_error("no save was caught");
+    }
+
+    void limitFileSize(rlim_t bytes) {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(kestrun->process().pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    }
+};
+
+TEST_F(DiskFault, KilledDuringASaveItLosesNothingConfirmedAndLeavesNoLitter) {
+    storeLargeWorkspace();
+    for (const char* round : {"a", "b", "c"}) {
+        start();
+        ChildProcess saver({"sh", "-c",
+                            R"(i=0; while "$0" workspace save $1$i >&2; do echo $1$i; i=$((i+1)); done)",
+                            KestrunProcess::tool, round});
+        waitUntil("a save is confirmed", [&] { return !saver.output().empty(); });
+        stopInsideASave();
+        kestrun->kill();
+        saver.wait();
+
+        const std::string confirmed = saver.output();
+        for (const auto name : split(confirmed, "\n"))
+            EXPECT_THAT(stored(), Contains(Field(&Workspace::name, std::string(name))));
+        EXPECT_EQ(kestrun->storedSettings(), settings);
+    }
+    start();
+    EXPECT_EQ(kstr({"workspace", "save", "last"}).status, 0);
+    EXPECT_THAT(files(), Each(EndsWith(".json")));
+}
+
+TEST_F(DiskFault, ASaveThatFindsNoRoomFailsAndLeavesTheFileAsItWas) {
+    storeLargeWorkspace();
+    start();
+    kestrun->allowInLog("failed to save");
+    limitFileSize(1 << 16);
+    const auto refused = kstr({"workspace", "save", "Desk"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.errors, HasSubstr("Couldn't save \"Desk\""));
+    EXPECT_EQ(stored().size(), 1u);
+    EXPECT_THAT(files(), Each(EndsWith(".json")));
+
+    limitFileSize(RLIM_INFINITY);
+    EXPECT_EQ(kstr({"workspace", "save", "Desk"}).status, 0);
+    EXPECT_EQ(stored().size(), 2u);
+}
+
+TEST_F(DiskFault, WithoutADataFolderWindowsAreStillArranged) {
+    desktop.home().write(KestrunProcess::dataFolder, "in the way");
+    kestrun.emplace(desktop, KestrunProcess::Options{.settings = std::nullopt});
+    kestrun->allowInLog("error [");
+    waitForKeyboard("welcome");
+    desktop.activate(window);
+    Input::key("ctrl+alt+Left");
+    EXPECT_EVENTUALLY(desktop.frame(window), leftHalf);
+    EXPECT_EQ(desktop.home().read(KestrunProcess::dataFolder), "in the way");
+}
+
+struct WindowManagerFault : Fault {};
+
+TEST_F(WindowManagerFault, WhileItIsFrozenNothingIsReportedAsDone) {
+    start();
+    ASSERT_EQ(kstr({"workspace", "save", "Desk"}).status, 0);
+    desktop.windowManager().freeze();
+    const ChildProcess::Arguments requests[] = {
+        {"right"}, {"left"}, {"tile"}, {"workspace", "restore", "Desk"}, {"undo"}};
+    for (const auto& request : requests) {
+        const auto reply = kstr(request);
+        EXPECT_EQ(reply.status, 1) << request.front();
+        EXPECT_THAT(reply.errors, HasSubstr("Could not verify window placement")) << request.front();
+    }
+    Input::key("ctrl+alt+Left");
+    desktop.waitForRole("toast");
+
+    desktop.windowManager().thaw();
+    EXPECT_EVENTUALLY(desktop.frame(window), home) << "what was asked of it is done late, the undo last";
+    EXPECT_EVENTUALLY(kstr({"right"}).status, 0);
+    EXPECT_EQ(desktop.frame(window).maxX(), rightHalf.maxX());
+}
+
+TEST_F(WindowManagerFault, AfterItsRestartKeysRulesAndTheToolWorkAgain) {
+    const Rule rule{.id = Uuid::random(), .app = "TestWindow", .action = PresetCommand::right};
+    desktop.home().write(KestrunProcess::dataFolder / "rules.json", Rules::encode({rule}));
+    const TestWindow older(desktop.x(), {});
+    start();
+
+    desktop.windowManager().kill();
+    EXPECT_EQ(kstr({"left"}).status, 1);
+    Input::key("ctrl+alt+Left");
+    desktop.waitForRole("alert");
+
+    desktop.windowManager().start();
+    EXPECT_EVENTUALLY(desktop.shows("alert"), false) << "the notice that no window manager runs";
+    const TestWindow newer(desktop.x(), {});
+    EXPECT_EVENTUALLY(desktop.frame(newer.id()), rightHalf);
+    EXPECT_NE(desktop.frame(older.id()), rightHalf);
+
+    desktop.activate(window);
+    Input::key("ctrl+alt+Left");
+    EXPECT_EVENTUALLY(desktop.frame(window), leftHalf);
+    EXPECT_EQ(kstr({"right"}).status, 0);
+    EXPECT_EQ(desktop.frame(window), rightHalf);
+}
+
+struct ClosingWindows : Fault {};
+
+TEST_F(ClosingWindows, InTheMiddleOfATileTheOthersAreStillPlacedAndUndone) {
+    std::list<TestWindow> doomed;
+    for (int count = 0; count < 3; ++count) doomed.emplace_back(desktop.x(), TestWindow::Options{});
+    start();
+
+    // The windows close after Kestrun has asked to move them, and before that is carried out.
+    const XClient spy;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    desktop.windowManager().freeze();
+    xcb_change_window_attributes(spy.xcb(), spy.root(), XCB_CW_EVENT_MASK, &mask);
+    spy.sync();
+    ChildProcess tile({KestrunProcess::tool, "tile", "--all"});
+    waitUntil("the first move is asked for", [&] {
+        const auto event = owned(xcb_poll_for_event(spy.xcb()));
+        return event && (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE;
+    });
+    doomed.clear();
+    desktop.windowManager().thaw();
+
+    ASSERT_TRUE(tile.wait());
+    EXPECT_EVENTUALLY(desktop.frame(window).size(), Size{948, 528});
+    kstr({"undo"});
+    EXPECT_EVENTUALLY(desktop.frame(window), home);
+    EXPECT_THAT(kstr({"tile", "--all"}).output, HasSubstr("Arranged 1 window(s)"));
+}
+
+TEST_F(ClosingWindows, InTheMiddleOfADragNothingElseMovesAndTheNextDragWorks) {
+    const WindowID doomed = desktop.launch({"xlogo"});
+    desktop.place(doomed, {900, 200, 400, 300});
+    start();
+    const auto dragToTheRight = [this](WindowID dragged) {
+        desktop.startDragging(dragged);
+        Input::keyDown("shift");
+        Input::glideTo({1400, 500});
+        desktop.waitForRole("overlay");
+    };
+    const auto drop = [] {
+        Input::release();
+        Input::keyUp("shift");
+    };
+
+    dragToTheRight(doomed);
+    desktop.quit(doomed);
+    Input::glideTo({1500, 600});
+    drop();
+    expectNothingLeftBehind(window);
+    EXPECT_EQ(desktop.frame(window), home);
+
+    dragToTheRight(window);
+    drop();
+    EXPECT_EVENTUALLY(desktop.frame(window), rightHalf);
+}
+
+TEST_F(ClosingWindows, InTheMiddleOfARestackTheOthersEndUpInOrder) {
+    std::list<TestWindow> doomed;
+    for (int count = 0; count < 6; ++count) doomed.emplace_back(desktop.x(), TestWindow::Options{});
+    const WindowID second = desktop.launch({"xlogo"});
+    const WindowID first = desktop.launch({"xlogo"});
+    desktop.activate(first);
+    settings.panelKeepOpen = true;
+    start();
+    const WindowID panel = openWith("ctrl+alt+space", "layout-panel");
+    const auto stacking = [&] {
+        auto windows = desktop.stacking();
+        std::erase(windows, panel);
+        return windows;
+    };
+
+    // The hindmost window is raised first.
+    Input::key("alt+Down");
+    waitUntil("the restack has begun",
+              [&] { return stacking().back() != window || stacking().front() == second; });
+    doomed.clear();
+    EXPECT_EVENTUALLY(stacking(), ElementsAre(second, first, window));
+    EXPECT_EVENTUALLY(desktop.x().inputFocus(), panel);
+}
+
+/// Two monitors with the pointer on the one that is about to be unplugged, which may be the primary one.
+struct UnpluggedMonitor : Fault, testing::WithParamInterface<bool> {
+    static constexpr Rect stays{0, 0, 1920, 1080};
+
+    UnpluggedMonitor() : Fault({3840, 1080}) {
+        std::vector<Desktop::Monitor> monitors{{"stays", stays}, {"goes", {1920, 0, 1920, 1080}}};
+        if (GetParam()) std::ranges::reverse(monitors);
+        desktop.setMonitors(monitors);
+        desktop.place(window, home);
+        Input::moveTo({3000, 500});
+        settings.panelKeepOpen = true;
+        start();
+    }
+
+    void unplug() { desktop.setMonitors({{"stays", stays}}); }
+
+    void unplugUnder(WindowID panel) {
+        ASSERT_GE(desktop.frame(panel).x, stays.maxX());
+        unplug();
+        const auto isInside = [](const Rect& frame) {
+            return !frame.isEmpty() && stays.intersection(frame) == frame;
+        };
+        ASSERT_EVENTUALLY(desktop.frame(panel), testing::Truly(isInside));
+    }
+};
+
+TEST_P(UnpluggedMonitor, TheLayoutPanelComesBackAndListsTheMonitorThatIsLeft) {
+    unplugUnder(openWith("ctrl+alt+space", "layout-panel"));
+    Input::key("a");
+    EXPECT_EVENTUALLY(desktop.frame(window), leftHalf);
+}
+
+TEST_P(UnpluggedMonitor, TheMiniPaletteComesBackAndPlacesOnTheMonitorThatIsLeft) {
+    constexpr Point leftHalfTile{40, 52};
+    const WindowID palette = openWith("ctrl+alt+p", "mini-palette");
+    unplugUnder(palette);
+    Input::click(in(palette, leftHalfTile));
+    EXPECT_EVENTUALLY(desktop.frame(window), leftHalf);
+}
+
+TEST_P(UnpluggedMonitor, TheSettingsWindowComesBack) {
+    const Rect panel = desktop.frame(openWith("ctrl+alt+space", "layout-panel"));
+    const Point gear{panel.maxX() - 50, panel.y + 26};
+    Input::click(gear);
+    unplugUnder(waitForKeyboard("settings"));
+}
+
+TEST_P(UnpluggedMonitor, TheRangeSelectorLetsGo) {
+    openWith("ctrl+alt+r", "range-selector");
+    unplug();
+    expectNothingLeftBehind(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unplugging, UnpluggedMonitor, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Primary" : "Secondary"; });
+
+TEST_F(Fault, WhenTheDisplayGoesItEndsAndDoesNotHinderTheNextStart) {
+    start();
+    kestrun->allowInLog("X11 connection broke");
+    kestrun->expectStatus(1);
+    openWith("ctrl+alt+space", "layout-panel");
+    desktop.server().signal(SIGTERM);
+    EXPECT_EQ(kestrun->process().wait(), 1);
+    EXPECT_EQ(kstr({"status"}).status, 3);
+
+    const auto dataHome = concat("XDG_DATA_HOME=", std::getenv("XDG_DATA_HOME"));
+    const Desktop next;
+    const KestrunProcess successor(next, {.settings = std::nullopt, .environment = {dataHome}});
+    EXPECT_EQ(ChildProcess::run({KestrunProcess::tool, "status"}, {dataHome}).status, 0);
+}
+
+} // namespace
+} // namespace kestrun
