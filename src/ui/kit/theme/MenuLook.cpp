@@ -21,8 +21,14 @@ constexpr int shortcutGap = 24;
 constexpr int widestTitle = 560;
 constexpr int textFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextHideMnemonic;
 
-/// Check marks and icons share one column, which a menu with neither does without.
+bool hasCheckAndIcon(const QStyleOptionMenuItem& item) {
+    return item.checkType != QStyleOptionMenuItem::NotCheckable && !item.icon.isNull();
+}
+
+/// Check marks and icons share one column, which a menu with neither does without. An item that may have both
+/// takes a second one.
 int titleIndent(const QStyleOptionMenuItem& item) {
+    if (hasCheckAndIcon(item)) return 2 * markColumn;
     return item.menuHasCheckableItems || item.maxIconWidth > 0 ? markColumn : 0;
 }
 
@@ -34,8 +40,8 @@ void paintMark(QPainter& painter, const QStyleOptionMenuItem& item, const QRect&
     if (item.checked)
         ControlLook::paintCheckMark(painter, QRectF(box).center(),
                                     isSelected ? Color::white : Color::primary);
-    else
-        item.icon.paint(&painter, box, Qt::AlignCenter, isSelected ? QIcon::Selected : QIcon::Normal);
+    item.icon.paint(&painter, box.translated(hasCheckAndIcon(item) ? markColumn : 0, 0), Qt::AlignCenter,
+                    isSelected ? QIcon::Selected : QIcon::Normal);
 }
 
 } // namespace
