@@ -13,12 +13,14 @@
 namespace kestrun {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::Field;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Fault : PointerTest {
     using PointerTest::PointerTest;
@@ -127,7 +129,10 @@ TEST_F(DiskFault, WithoutADataFolderWindowsAreStillArranged) {
     desktop.home().write(KestrunProcess::dataFolder, "in the way");
     kestrun.emplace(desktop, KestrunProcess::Options{.settings = std::nullopt});
     kestrun->allowInLog("error [");
+    // Closing the guide is a change of settings.
     waitForKeyboard("welcome");
+    Input::key("Escape");
+    ASSERT_EVENTUALLY(desktop.shows("welcome"), false);
     desktop.activate(window);
     Input::key("ctrl+alt+Left");
     EXPECT_EVENTUALLY(desktop.frame(window), leftHalf);
@@ -317,11 +322,13 @@ INSTANTIATE_TEST_SUITE_P(Unplugging, UnpluggedMonitor, testing::Bool(),
 
 TEST_F(Fault, WhenTheDisplayGoesItEndsAndDoesNotHinderTheNextStart) {
     start();
-    kestrun->allowInLog("X11 connection broke");
+    // Qt complains of whatever it happened to be doing.
+    kestrun->allowInLog("");
     kestrun->expectStatus(1);
     openWith("ctrl+alt+space", "layout-panel");
     desktop.server().signal(SIGTERM);
     EXPECT_EQ(kestrun->process().wait(), 1);
+    EXPECT_THAT(kestrun->log(), AllOf(HasSubstr("X11 connection broke"), Not(HasSubstr("Sanitizer"))));
     EXPECT_EQ(kstr({"status"}).status, 3);
 
     const auto dataHome = concat("XDG_DATA_HOME=", std::getenv("XDG_DATA_HOME"));
