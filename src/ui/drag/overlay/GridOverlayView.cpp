@@ -50,6 +50,14 @@ QRegion previewDifference(const Rect& a, const Rect& b) {
     return QRegion(pixels(a)) + pixels(b) - pixels(shared);
 }
 
+/// Painting is much quicker through one rectangle than through a ragged region that all but fills it.
+QRegion simplified(const QRegion& region) {
+    const auto area = [](const QRect& rect) { return rect.width() * rect.height(); };
+    int covered = 0;
+    for (const QRect& part : region) covered += area(part);
+    return 2 * covered > area(region.boundingRect()) ? region.boundingRect() : region;
+}
+
 } // namespace
 
 GridOverlayView::GridOverlayView(const UIContext& ui)
@@ -64,7 +72,7 @@ void GridOverlayView::setContent(OverlayContent content) {
     if (content.zones != content_.zones) zoneOutlines_.reset();
     content_ = std::move(content);
     reshape();
-    update(changed);
+    update(simplified(changed));
 }
 
 QRegion GridOverlayView::changedRegion(const OverlayContent& next) const {

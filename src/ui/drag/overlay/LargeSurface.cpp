@@ -4,6 +4,17 @@
 #include <QtMath>
 
 namespace kestrun {
+namespace {
+
+/// Qt shares the blending of a tall rectangle among threads, however narrow it is, and waking them costs far
+/// more than it saves. It leaves low bands alone.
+void fillInBands(QPainter& painter, const QRect& rect, const QColor& color) {
+    constexpr int bandHeight = 64;
+    for (int y = rect.top(); y <= rect.bottom(); y += bandHeight)
+        painter.fillRect(rect & QRect(rect.left(), y, rect.width(), bandHeight), color);
+}
+
+} // namespace
 
 LargeSurface::LargeSurface(const Surface& look, double scale)
     : look_(look), scale_(scale), corner_(qCeil(std::max(look.radius, look.borderWidth) * scale)),
@@ -44,7 +55,7 @@ void LargeSurface::paintSides(QPainter& painter, const QRect& box) const {
         for (const int y : {box.top() + depth, box.bottom() - depth})
             painter.fillRect(straight.left(), y, straight.width(), 1, color);
         for (const int x : {box.left() + depth, box.right() - depth})
-            painter.fillRect(x, straight.top(), 1, straight.height(), color);
+            fillInBands(painter, {x, straight.top(), 1, straight.height()}, color);
     }
 }
 
@@ -52,7 +63,7 @@ void LargeSurface::paintMiddle(QPainter& painter, const QRect& box) const {
     if (look_.fill == Color::clear) return;
     const QRegion cross = QRegion(box - QMargins(border_, corner_, border_, corner_)) +
                           (box - QMargins(corner_, border_, corner_, border_));
-    for (const QRect& part : cross) painter.fillRect(part, sample_.pixelColor(corner_, corner_));
+    for (const QRect& part : cross) fillInBands(painter, part, sample_.pixelColor(corner_, corner_));
 }
 
 } // namespace kestrun
