@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrun {
 
@@ -50,6 +51,14 @@ template <TabledEnum Enum>
 std::string titleOf(Enum value) {
     const auto row = enumTable(value)[static_cast<std::size_t>(value)];
     return L(row.ja, row.en);
+}
+
+/// The titles of all cases, in their order.
+template <TabledEnum Enum>
+std::vector<std::string> allTitles() {
+    std::vector<std::string> titles;
+    for (const Enum value : allCases<Enum>()) titles.push_back(titleOf(value));
+    return titles;
 }
 
 } // namespace kestrun

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kestrun {
 namespace {
@@ -67,6 +68,19 @@ std::int64_t inclusiveCount(std::int64_t from, std::int64_t to) {
     return distance == Limits::max() ? distance : distance + 1;
 }
 
+/// Holds the product of any two counts.
+__extension__ using Wide = __int128;
+
+/// The first and the last cell of a range when an axis of `count` cells is cut into `newCount`.
+std::pair<std::int64_t, std::int64_t> rescaledRange(Wide from, Wide to, Wide count, Wide newCount) {
+    count = std::max<Wide>(count, 1);
+    newCount = std::max<Wide>(newCount, 1);
+    const auto inside = [&](Wide cell) {
+        return static_cast<std::int64_t>(std::clamp<Wide>(cell, 0, newCount - 1));
+    };
+    return {inside(from * newCount / count), inside((to + 1) * newCount / count - 1)};
+}
+
 } // namespace
 
 GridSlot GridSlot::spanning(GridSize grid, GridCell a, GridCell b) {
@@ -96,6 +110,12 @@ Rect GridSlot::rect(const Rect& area, double gap) const {
     const Extent across = columnsOf(area, grid).covering(from.col, to.col, gap);
     const Extent down = rowsOf(area, grid).covering(from.row, to.row, gap);
     return Rect{across.start, down.start, across.length, down.length}.rounded();
+}
+
+GridSlot GridSlot::rescaled(GridSize newGrid) const {
+    const auto [left, right] = rescaledRange(from.col, to.col, grid.cols, newGrid.cols);
+    const auto [top, bottom] = rescaledRange(from.row, to.row, grid.rows, newGrid.rows);
+    return spanning(newGrid, {left, top}, {right, bottom});
 }
 
 GridSlot::Span GridSlot::span() const {

@@ -51,6 +51,9 @@ struct GridSlot {
     /// The frame of these cells in `area`, in whole points; cells outside the grid are pulled to its edge.
     Rect rect(const Rect& area, double gap) const;
 
+    /// About the same part of the area on another grid; never reversed, always inside that grid.
+    GridSlot rescaled(GridSize newGrid) const;
+
     /// The cells counted between the corners as stored: zero or negative when they are reversed.
     Span span() const;
 };

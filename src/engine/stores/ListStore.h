@@ -26,6 +26,14 @@ public:
 
     const std::filesystem::path& fileURL() const { return file_.path(); }
 
+    const List& records() const { return records_; }
+
+    std::optional<std::size_t> indexOf(Uuid id) const {
+        const auto stored = std::ranges::find(records_, id, &Record::id);
+        if (stored == records_.end()) return std::nullopt;
+        return static_cast<std::size_t>(stored - records_.begin());
+    }
+
     bool add(Record record) {
         records_.push_back(std::move(record));
         return commit();
@@ -67,12 +75,10 @@ protected:
     ListStore(DataFile file, Format format)
         : file_(std::move(file)), format_(format), records_(file_.load(format.decode).value_or(List{})) {}
 
-    const List& records() const { return records_; }
-
     std::optional<Record> find(Uuid id) const {
-        const auto stored = std::ranges::find(records_, id, &Record::id);
-        if (stored == records_.end()) return std::nullopt;
-        return *stored;
+        const auto index = indexOf(id);
+        if (!index) return std::nullopt;
+        return records_[*index];
     }
 
     bool replaceAll(List records) {

@@ -22,6 +22,21 @@ GridSize storedGrid(std::int64_t cols, std::int64_t rows) {
     return stored;
 }
 
+TEST(GridSlot, RescalesToAnotherGridWhateverItsNumbers) {
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    GridSize empty;
+    empty.cols = 0;
+    empty.rows = -3;
+    const std::pair<GridSlot, GridSlot> cases[] = {
+        {{{2, 1}, {0, 0}, {0, 0}}, {{6, 4}, {0, 0}, {2, 3}}},
+        {{{12, 8}, {1, 0}, {1, 7}}, {{4, 2}, {0, 0}, {0, 1}}},
+        {{{12, 8}, {3, 0}, {3, 0}}, {{4, 2}, {0, 0}, {1, 0}}},
+        {{empty, {0, 0}, {0, 0}}, {{4, 2}, {0, 0}, {3, 1}}},
+        {{{most, most}, {most / 2 + 1, -most}, {most, most}}, {{12, 8}, {6, 0}, {11, 7}}},
+    };
+    for (const auto& [before, after] : cases) EXPECT_EQ(before.rescaled(after.grid), after);
+}
+
 TEST(GridSlot, FrameTakesTheGapsBetweenItsCellsAndRoundsOnlyTheResult) {
     const struct {
         GridSlot slot;

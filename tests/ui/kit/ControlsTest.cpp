@@ -76,7 +76,7 @@ private:
         const auto ignore = [](auto) {};
         auto* pullDown = new Button(L("アプリを追加", "Add App"), {});
         pullDown->setSymbol("plus");
-        pullDown->setMenu(new QMenu(pullDown));
+        pullDown->showMenuArrow();
         auto* radio = new QRadioButton("Radio");
         radio->setChecked(true);
         auto* slider = new QSlider(Qt::Horizontal);

@@ -50,9 +50,14 @@ void Button::setKind(Kind kind) {
     update();
 }
 
+void Button::showMenuArrow() {
+    hasMenuArrow_ = true;
+    updateGeometry();
+}
+
 int Button::contentWidth() const {
     const int symbol = symbol_.empty() ? 0 : font().pixelSize() + (title_.isEmpty() ? 0 : symbolGap);
-    return symbol + fontMetrics().horizontalAdvance(title_) + (menu() ? menuArrowWidth : 0);
+    return symbol + fontMetrics().horizontalAdvance(title_) + (hasMenuArrow_ ? menuArrowWidth : 0);
 }
 
 QSize Button::sizeHint() const {
@@ -84,7 +89,7 @@ void Button::paintEvent(QPaintEvent*) {
         Symbols::paint(painter, symbol_, QRectF(inset, 0, side, height()), side, ink);
         room.adjust(side + symbolGap, 0, 0, 0);
     }
-    if (menu())
+    if (hasMenuArrow_)
         ControlLook::paintChevron(painter, {width() - inset - 4.0, height() / 2.0}, Qt::DownArrow, ink);
     painter.setPen(ink.resolved());
     const QFontMetrics metrics = fontMetrics();

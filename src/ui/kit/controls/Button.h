@@ -9,7 +9,7 @@ namespace kestrun {
 
 enum class ControlSize { regular, small };
 
-/// A push button. `setDefault(true)` makes Return press it; `setMenu` makes it a pull-down.
+/// A push button. `setDefault(true)` makes Return press it.
 class Button : public QPushButton {
 public:
     enum class Kind { standard, prominent, destructive };
@@ -21,6 +21,8 @@ public:
     /// Shown before the title, or alone when that is empty.
     void setSymbol(std::string_view name);
     void setKind(Kind kind);
+    /// Marks a button whose action opens a menu.
+    void showMenuArrow();
 
     /// The pointer entered (true) or left.
     std::function<void(bool)> onHover;
@@ -39,6 +41,7 @@ private:
     std::string symbol_;
     Kind kind_;
     ControlSize size_;
+    bool hasMenuArrow_ = false;
 };
 
 } // namespace kestrun

@@ -41,6 +41,8 @@ QWidget* widget(QLayout* layout, QMargins margins = {});
 
 /// A clear, frameless area in which `content` scrolls vertically.
 QScrollArea* scrolling(QWidget* content);
+/// Makes an area of the caller's own such a one.
+void scrollIn(QScrollArea& area, QWidget* content);
 
 /// Empties a layout for rebuilding. Its widgets vanish at once and are deleted on return to the event loop,
 /// so one of their own handlers may call this.

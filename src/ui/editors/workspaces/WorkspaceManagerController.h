@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/saved/Workspace.h"
+#include "ui/kit/windows/ManagerController.h"
+
+namespace kestrun {
+
+class Accessibility;
+class WorkspaceService;
+class WorkspaceStore;
+
+/// Owns the window in which workspaces are managed, and the questions before a layout is saved.
+class WorkspaceManagerController final : public ManagerController {
+public:
+    WorkspaceManagerController(const UIContext& ui, WorkspaceStore& store, WorkspaceService& service,
+                               Accessibility& accessibility);
+
+    /// Asks for a name and saves the current layout under it. The window need not be open.
+    void promptSave();
+
+    std::function<void(const Workspace&)> onRestore = [](const Workspace&) {};
+    /// Nothing was saved, because windows can't be read.
+    std::function<void()> onNotTrusted = [] {};
+    /// A layout that the user asked to save is in the list, but its file could not be written.
+    std::function<void(const std::string& name)> onSaveFailed = [](const std::string&) {};
+
+private:
+    ManagerChrome* makeRootView() override;
+    void windowWillClose() override { alert_.reset(); }
+
+    void overwrite(const Workspace& workspace);
+    void replaceLayout(Uuid id);
+    std::optional<Workspace> capture(std::string name, bool launchMissingApps) const;
+    std::string defaultName() const;
+
+    WorkspaceStore& store_;
+    WorkspaceService& service_;
+    Accessibility& accessibility_;
+    Subscription alert_;
+};
+
+} // namespace kestrun
