@@ -37,6 +37,8 @@ AppDelegate::AppDelegate(const Platform& platform, const BundleInfo& bundle, std
       systemTiling_(ui_, platform.systemTiling, engine_.settings, feedback_),
       updater_(ui_, platform.preferences, bundle),
       statusBar_(ui_, {engine_.settings, engine_.groups, engine_.workspaces, engine_.rules}, windows()),
+      groupEditor_(ui_, engine_.groups), ruleEditor_(ui_, engine_.rules),
+      workspaceManager_(ui_, engine_.workspaces, engine_.workspaceService, platform.accessibility),
       hud_(ui_, engine_.arranger, engine_.settings),
       settingsPanel_(ui_, platform, engine_.settings,
                      {.apply = [this] { return registerShortcuts(); },
@@ -60,6 +62,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     followCompositor();
     followWindowManager();
     connectStatusBar();
+    connectEditors();
     connectLayoutPanel();
     connectSettings();
     connectPalettes();
@@ -97,11 +100,21 @@ void AppDelegate::connectStatusBar() {
     statusBar_.onRulesToggled = [this] { engine_.ruleEngine.refresh(); };
 }
 
+void AppDelegate::connectEditors() {
+    statusBar_.onEditGroups = [this] { groupEditor_.show(); };
+    statusBar_.onEditRules = [this] { ruleEditor_.show(); };
+    statusBar_.onManageWorkspaces = [this] { workspaceManager_.show(); };
+    statusBar_.onSaveWorkspace = [this] { workspaceManager_.promptSave(); };
+    workspaceManager_.onRestore = std::bind_front(&AppDelegate::restore, this);
+    workspaceManager_.onNotTrusted = [this] { report(Arranger::NotTrusted{}); };
+    workspaceManager_.onSaveFailed = [this](const std::string& name) { feedback_.saveFailed(name); };
+}
+
 void AppDelegate::connectLayoutPanel() {
     hud_.connectWorkspaces(
         engine_.workspaces, [this] { saveWorkspaceQuickly(); }, std::bind_front(&AppDelegate::restore, this),
-        [] {});
-    hud_.connectGroups(engine_.groups, [] {});
+        [this] { workspaceManager_.show(); });
+    hud_.connectGroups(engine_.groups, [this] { groupEditor_.show(); });
     const auto applyRule = [this](const Rule& rule, const AXWindow& window) {
         return engine_.ruleEngine.perform(rule, window, /*immediately=*/true);
     };
@@ -110,7 +123,7 @@ void AppDelegate::connectLayoutPanel() {
         engine_.ruleEngine.refresh();
     };
     hud_.connectRules(
-        engine_.rules, applyRule, [] {}, enableRules);
+        engine_.rules, applyRule, [this] { ruleEditor_.show(); }, enableRules);
     hud_.report = std::bind_front(&AppDelegate::report, this);
     hud_.performCommand = std::bind_front(&AppDelegate::perform, this);
     hud_.showMenu = [this](HUDMenu menu) { statusBar_.popUpMenu(menu); };

@@ -12,6 +12,9 @@
 #include "ui/drag/DragController.h"
 #include "ui/drag/palette/MiniPaletteController.h"
 #include "ui/drag/range/RangeSelector.h"
+#include "ui/editors/groups/GroupEditorController.h"
+#include "ui/editors/rules/RuleEditorController.h"
+#include "ui/editors/workspaces/WorkspaceManagerController.h"
 #include "ui/guide/about/AboutController.h"
 #include "ui/guide/manual/ManualController.h"
 #include "ui/guide/welcome/OnboardingController.h"
@@ -53,6 +56,7 @@ public:
 
 private:
     void connectStatusBar();
+    void connectEditors();
     void connectLayoutPanel();
     void connectSettings();
     void connectPalettes();
@@ -85,6 +89,9 @@ private:
     SystemTilingAlert systemTiling_;
     AppUpdater updater_;
     StatusBarController statusBar_;
+    GroupEditorController groupEditor_;
+    RuleEditorController ruleEditor_;
+    WorkspaceManagerController workspaceManager_;
     HUDController hud_;
     SettingsPanelController settingsPanel_;
     DragController drag_;

@@ -121,8 +121,7 @@ void AppDelegate::saveWorkspaceQuickly() {
     if (engine_.workspaces.add(engine_.workspaceService.capture(name, /*launchMissingApps=*/true)))
         feedback_.notice(L(concat("「", name, "」として保存しました"), concat("Saved as \"", name, "\"")));
     else
-        feedback_.failure(
-            L(concat("「", name, "」を保存できませんでした"), concat("Couldn't save \"", name, "\"")));
+        feedback_.saveFailed(name);
 }
 
 } // namespace kestrun

@@ -18,6 +18,11 @@ void Feedback::failure(std::string_view message, double duration) {
     notice(message, duration);
 }
 
+void Feedback::saveFailed(const std::string& workspaceName) {
+    failure(L(concat("「", workspaceName, "」を保存できませんでした"),
+              concat("Couldn't save \"", workspaceName, "\"")));
+}
+
 void Feedback::report(const Arranger::Outcome& outcome) {
     std::visit(
         Overloaded{

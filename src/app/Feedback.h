@@ -15,6 +15,7 @@ public:
 
     void notice(std::string_view message, double duration = Toast::brief);
     void failure(std::string_view message, double duration = Toast::brief);
+    void saveFailed(const std::string& workspaceName);
 
     void report(const Arranger::Outcome& outcome);
     void report(const WorkspaceService::RestoreResult& result, const std::string& workspaceName);
