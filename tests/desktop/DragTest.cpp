@@ -27,6 +27,12 @@ struct Drag : PointerTest {
         Input::release();
     }
 
+    /// Away from where `awaitDraggable` pressed, or it would make a double click.
+    Point otherTitleSpot() const {
+        const Point usual = desktop.titleBar(window);
+        return {usual.x + 40, usual.y};
+    }
+
     /// A spot on the window's right resize border, which may be invisible and lie outside the frame.
     Point rightBorder(WindowID resized) const {
         const Rect frame = desktop.frame(resized);
@@ -122,7 +128,6 @@ TEST_F(Drag, DropsAWindowThatDrawsItsOwnTitleBar) {
     const WindowID calculator = desktop.launch({"gnome-calculator"});
     desktop.place(calculator, {900, 100, 800, 700});
     start();
-    awaitDraggable(calculator);
     shiftDrag(calculator, {600, 300});
     EXPECT_EVENTUALLY(desktop.frame(calculator), leftHalf);
 }
@@ -153,7 +158,7 @@ TEST_F(Drag, FollowsThePointerToAnotherMonitor) {
 TEST_F(Drag, AFastMouseDoesNotUseUpTheProbe) {
     start();
     awaitDraggable(window);
-    const Point spot = desktop.titleBar(window);
+    const Point spot = otherTitleSpot();
     Input::moveTo(spot);
     Input::press();
     ChildProcess::Arguments tremble{"xdotool"};
@@ -170,7 +175,7 @@ TEST_F(Drag, WorksWithSwappedButtons) {
     start();
     awaitDraggable(window);
     ChildProcess::check({"xmodmap", "-e", "pointer = 3 2 1"});
-    Input::moveTo(desktop.titleBar(window));
+    Input::moveTo(otherTitleSpot());
     Input::press(Input::Button::right);
     Input::glideTo({1400, 500});
     Input::keyDown("shift");
