@@ -169,6 +169,10 @@ TEST_F(WindowManagerFault, AfterItsRestartKeysRulesAndTheToolWorkAgain) {
 
     desktop.windowManager().kill();
     EXPECT_EQ(kstr({"left"}).status, 1);
+    // IceWM leaves the keyboard with no window at all, and then no key reaches anyone.
+    xcb_set_input_focus(desktop.x().xcb(), XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
+                        XCB_CURRENT_TIME);
+    desktop.x().sync();
     Input::key("ctrl+alt+Left");
     desktop.waitForRole("alert");
 
