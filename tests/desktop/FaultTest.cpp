@@ -5,6 +5,7 @@
 #include "core/text/Concat.h"
 #include "core/text/Pieces.h"
 #include "desktop/PointerTest.h"
+#include "support/desktop/Tray.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -323,6 +324,21 @@ TEST_P(UnpluggedMonitor, TheRangeSelectorLetsGo) {
 
 INSTANTIATE_TEST_SUITE_P(Unplugging, UnpluggedMonitor, testing::Bool(),
                          [](const auto& info) { return info.param ? "Primary" : "Secondary"; });
+
+TEST_F(Fault, TheIconGoesIntoATrayThatStartsLateAndIntoItsSuccessor) {
+    start();
+    {
+        Tray tray(desktop);
+        tray.openMenu();
+        // Closing the menu by a click elsewhere keeps the next click on the icon from being a double one.
+        Input::click({1500, 900});
+    }
+    waitUntil("the tray has gone", [&] { return !desktop.x().hasOwner("_NET_SYSTEM_TRAY_S0"); });
+
+    constexpr int quit = -1;
+    Tray(desktop).choose({quit});
+    EXPECT_EQ(kestrun->process().wait(), 0);
+}
 
 TEST_F(Fault, WhenTheDisplayGoesItEndsAndDoesNotHinderTheNextStart) {
     start();
