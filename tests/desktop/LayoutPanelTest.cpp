@@ -52,6 +52,16 @@ struct LayoutPanel : testing::Test {
         return windows;
     }
 
+    void expectRangeIsTiledWith(WindowID window) {
+        const WindowID selector = desktop.waitForRole("range-selector");
+        EXPECT_EVENTUALLY(isOpen(), false);
+        waitUntil("the selector has the keyboard", [&] { return desktop.x().inputFocus() == selector; });
+        kestrun->kstr({"status"});
+        Input::drag({200, 100}, {1000, 700});
+        EXPECT_EVENTUALLY(desktop.frame(window), Rect{208, 108, 784, 584});
+        EXPECT_EVENTUALLY(hasKeyboard(first), true);
+    }
+
     Point inPanel(double x, double y) const { return desktop.frame(panel).offsetBy(x, y).origin(); }
     Point row(int index) const { return inPanel(150, 91 + 28 * index); }
     Point cell(int col, int row) const { return inPanel(367 + 92 * col, 177 + 85 * row); }
@@ -121,6 +131,31 @@ TEST_F(LayoutPanel, ClickElsewhereHidesItWithoutKeepOpen) {
     Input::click({200, 900});
     EXPECT_EVENTUALLY(isOpen(), false);
     EXPECT_EVENTUALLY(hasKeyboard(third), true);
+}
+
+TEST_F(LayoutPanel, HandsTheKeyboardToTheRangeSelector) {
+    start();
+    Input::key("Down");
+    Input::key("r");
+    expectRangeIsTiledWith(second);
+}
+
+TEST_F(LayoutPanel, MakesWayForTheRangeShortcutWithoutKeepOpen) {
+    start(false);
+    Input::key("ctrl+alt+r");
+    expectRangeIsTiledWith(first);
+}
+
+TEST_F(LayoutPanel, MakesWayForTheMiniPaletteWithoutKeepOpen) {
+    start(false);
+    Input::moveTo({960, 900});
+    Input::key("ctrl+alt+p");
+    const WindowID palette = desktop.waitForRole("mini-palette");
+    EXPECT_EVENTUALLY(isOpen(), false);
+    kestrun->kstr({"status"});
+    EXPECT_EVENTUALLY(hasKeyboard(palette), true);
+    Input::key("Escape");
+    EXPECT_EVENTUALLY(hasKeyboard(first), true);
 }
 
 TEST_F(LayoutPanel, ListFollowsTheFocusToAnotherMonitor) {

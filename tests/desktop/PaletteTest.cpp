@@ -127,6 +127,17 @@ TEST_F(RangeTiling, TilesTheFrontApplicationIntoTheDrawnRange) {
     expectNothingLeftBehind(window);
 }
 
+TEST_F(RangeTiling, TakesOverFromTheMiniPalette) {
+    start();
+    Input::key("ctrl+alt+p");
+    const WindowID palette = desktop.waitForRole("mini-palette");
+    waitUntil("the palette has the keyboard", [&] { return desktop.x().inputFocus() == palette; });
+    begin();
+    Input::drag({200, 100}, {1000, 700});
+    EXPECT_EVENTUALLY(desktop.frame(window), Rect{208, 108, 784, 584});
+    expectNothingLeftBehind(window);
+}
+
 TEST_F(RangeTiling, EscapeAndAMereClickGiveUp) {
     start();
     begin();

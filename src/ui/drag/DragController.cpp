@@ -96,7 +96,9 @@ void DragController::probeMovement() {
     const bool resized =
         differs(frame->width, startFrame_.width) || differs(frame->height, startFrame_.height);
     if (resized && !leftMaximizedState(*frame)) {
-        linked_ = arranger_.linkedGroup(*candidate_, startFrame_);
+        // A double-click on a title bar may maximise while the button is still down. Neighbours that made
+        // way for that would be crushed.
+        if (!fillsScreen(*frame)) linked_ = arranger_.linkedGroup(*candidate_, startFrame_);
         if (linked_)
             updateLinked();
         else
@@ -106,12 +108,16 @@ void DragController::probeMovement() {
     }
 }
 
+bool DragController::fillsScreen(const Rect& frame) const {
+    const auto screen = arranger_.screens().screenFor(frame);
+    return screen && ScreenGeometry::isClose(frame, screen->visibleFrame, maximizedTolerance);
+}
+
 /// A window manager gives a maximised window its old size back as it is dragged away. That is a move, and
 /// unlike any resize by hand it shifts both sides at once.
 bool DragController::leftMaximizedState(const Rect& frame) const {
-    const auto screen = arranger_.screens().screenFor(startFrame_);
-    return screen && ScreenGeometry::isClose(startFrame_, screen->visibleFrame, maximizedTolerance) &&
-           differs(frame.minX(), startFrame_.minX()) && differs(frame.maxX(), startFrame_.maxX());
+    return fillsScreen(startFrame_) && differs(frame.minX(), startFrame_.minX()) &&
+           differs(frame.maxX(), startFrame_.maxX());
 }
 
 void DragController::updateLinked() {

@@ -30,6 +30,7 @@ private:
 
     void followMovement(Modifiers modifiers);
     void probeMovement();
+    bool fillsScreen(const Rect& frame) const;
     bool leftMaximizedState(const Rect& frame) const;
     void updateLinked();
     void finishLinked();

@@ -263,6 +263,14 @@ TEST_F(LinkedResizing, TheNeighbourFollowsThirtyTimesASecondAndOneUndoRestoresBo
     EXPECT_EQ(neighbour.frame, rightHalf);
 }
 
+TEST_F(LinkedResizing, MaximizingByADoubleClickLeavesTheNeighbourAlone) {
+    input.mouseDown({300, 40});
+    window.frame = FakeScreens::primary().visibleFrame;
+    input.dragTo({301, 40});
+    drop();
+    EXPECT_EQ(neighbour.frame, rightHalf);
+}
+
 TEST_F(LinkedResizing, AResizeNeverBecomesADrag) {
     for (const bool linked : {true, false}) {
         settings.setLinkedResize(linked);

@@ -110,6 +110,35 @@ TEST_F(SavedItems, EscapeABlankNameOrAnotherRenameKeepsTheOldName) {
     EXPECT_FALSE(panel()->isEditingText());
 }
 
+TEST_F(SavedItems, RenameFieldGivesUpTheKeysOnAnotherTabAndStartsAfreshOnItsOwn) {
+    addFavorites();
+    choose(0, "Rename");
+    User::type(panel(), "dropped");
+    model.setSavedTab(SavedTab::groups);
+    User::key(panel(), Qt::Key_2);
+    EXPECT_EQ(inbox.frame, leftHalf);
+
+    model.setSavedTab(SavedTab::favorites);
+    User::type(panel(), "new");
+    User::key(panel(), Qt::Key_Return);
+    EXPECT_THAT(savedNames(), ElementsAre("new", "Right", "Pair"));
+}
+
+TEST_F(SavedItems, DeleteStandsOutInRed) {
+    addFavorites();
+    auto* menu = User::openContextMenu(rows().at(0));
+    const auto hasRed = [&](QAction* item) {
+        const QImage row = menu->grab(menu->actionGeometry(item)).toImage();
+        for (int x = 0; x < row.width(); ++x)
+            if (const QColor pixel = row.pixelColor(x, row.height() / 2); pixel.red() > pixel.blue() + 80)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(hasRed(menu->actions().front()));
+    EXPECT_TRUE(hasRed(menu->actions().back()));
+    menu->close();
+}
+
 TEST_F(SavedItems, WorkspacesTab) {
     User::click(text("Spaces"));
     User::click(tip("Save every window's layout as a workspace"));

@@ -35,6 +35,14 @@ void FocusTracker::activate(xcb_window_t window) {
     windowManager_.activate(window);
 }
 
+void FocusTracker::focusUnmanaged(xcb_window_t window) {
+    // If a panel has just made way, the window manager is about to pass the keyboard on. It must go first.
+    windowManager_.catchUpWithDesktop();
+    update();
+    xcb_set_input_focus(x11_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    expectKeyboard(window);
+}
+
 Subscription FocusTracker::addPanel(xcb_window_t window) {
     panels_->insert(window);
     std::erase(history_, window);

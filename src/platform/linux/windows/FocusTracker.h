@@ -18,6 +18,9 @@ public:
     /// Brings a managed window to the front with the keyboard.
     void activate(xcb_window_t window);
 
+    /// Gives the keyboard to a window of ours that the window manager doesn't know of.
+    void focusUnmanaged(xcb_window_t window);
+
     /// Keeps one of our windows from ever counting as the front one.
     Subscription addPanel(xcb_window_t window);
 

@@ -93,8 +93,7 @@ void X11OwnWindows::giveKeyboard(xcb_window_t window, bool bypassesWindowManager
     if (!bypassesWindowManager && windowManager_.isRunning()) return focus_.activate(window);
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(x11_.xcb(), window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    xcb_set_input_focus(x11_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
-    focus_.expectKeyboard(window);
+    focus_.focusUnmanaged(window);
 }
 
 } // namespace kestrun

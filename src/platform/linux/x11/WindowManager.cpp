@@ -90,6 +90,11 @@ bool WindowManager::catchUp() {
     return !isStalled_;
 }
 
+void WindowManager::catchUpWithDesktop() {
+    hasUnfencedRequests_ = true;
+    catchUp();
+}
+
 void WindowManager::send(xcb_window_t window, std::string_view message, std::array<std::uint32_t, 5> data) {
     xcb_client_message_event_t event{
         .response_type = XCB_CLIENT_MESSAGE, .format = 32, .window = window, .type = x11_.atom(message)};

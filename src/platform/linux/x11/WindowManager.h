@@ -32,6 +32,8 @@ public:
     /// Waits until every request so far has been carried out; false when that takes too long. Once a wait has
     /// failed, no time is spent on another until the window manager shows life again.
     bool catchUp();
+    /// The same for everything that has happened on the desktop so far, whoever caused it.
+    void catchUpWithDesktop();
 
 private:
     void send(xcb_window_t window, std::string_view message, std::array<std::uint32_t, 5> data);

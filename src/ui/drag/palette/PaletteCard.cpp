@@ -38,6 +38,13 @@ void paintGridButton(QPainter& painter, const GridControl::Button& button, std::
 }
 
 void paintGridControls(QPainter& painter, GridSize grid) {
+    // Set full width, the kana would run into the label of the first counter.
+    QFont titleFont = PaletteStyle::headerFont();
+    if (Localization::current() == ResolvedLanguage::japanese)
+        titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -2);
+    TextLine(L("グリッド", "Grid"), titleFont)
+        .paint(painter, Layout::gridHeaderOrigin, PaletteStyle::header());
+
     const auto paintCounter = [&](const GridControl& control, std::string_view label, std::int64_t count) {
         headerText(label).paintCentered(painter, control.label, PaletteStyle::header());
         headerText(concat(count)).paintCentered(painter, control.value, PaletteStyle::header());
@@ -116,12 +123,10 @@ void PaletteCard::paintBackground(QPainter& painter) const {
 
 void PaletteCard::paintHeaders(QPainter& painter) const {
     const GridSize grid = session.layout.grid;
-    const std::string gridTitle =
-        clickMode ? L("グリッド", "Grid")
-                  : concat(L("自由グリッド（", "Custom Grid ("), grid.cols, "×", grid.rows, L("）", ")"));
     headerText(L("定番配置", "Presets")).paint(painter, Layout::presetHeaderOrigin, PaletteStyle::header());
-    headerText(gridTitle).paint(painter, Layout::gridHeaderOrigin, PaletteStyle::header());
-    if (clickMode) paintGridControls(painter, grid);
+    if (clickMode) return paintGridControls(painter, grid);
+    headerText(concat(L("自由グリッド（", "Custom Grid ("), grid.cols, "×", grid.rows, L("）", ")")))
+        .paint(painter, Layout::gridHeaderOrigin, PaletteStyle::header());
 }
 
 void PaletteCard::paintMiniGrid(QPainter& painter) const {

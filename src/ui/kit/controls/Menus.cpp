@@ -1,6 +1,7 @@
 #include "ui/kit/controls/Menus.h"
 
 #include "ui/kit/PlainText.h"
+#include "ui/kit/theme/MenuLook.h"
 
 namespace kestrun::Menus {
 
@@ -9,6 +10,10 @@ QAction* add(QMenu& menu, std::string_view title, std::function<void()> action, 
     item->setEnabled(action != nullptr);
     if (action) QObject::connect(item, &QAction::triggered, item, std::move(action));
     return item;
+}
+
+void addDestructive(QMenu& menu, std::string_view title, std::function<void()> action) {
+    MenuLook::markDestructive(*add(menu, title, std::move(action)));
 }
 
 void popUp(QWidget& owner, QPoint at, const std::function<void(QMenu&)>& fill) {

@@ -11,6 +11,9 @@ namespace kestrun::Menus {
 /// An item without an action is disabled.
 QAction* add(QMenu& menu, std::string_view title, std::function<void()> action, const QIcon& icon = {});
 
+/// An item that destroys something without asking; it stands out in red.
+void addDestructive(QMenu& menu, std::string_view title, std::function<void()> action);
+
 /// Opens a menu that `fill` builds, without waiting for it, at a point of `owner`. It deletes itself.
 void popUp(QWidget& owner, QPoint at, const std::function<void(QMenu&)>& fill);
 

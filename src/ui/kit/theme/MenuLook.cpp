@@ -2,6 +2,7 @@
 
 #include "ui/kit/theme/ControlLook.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 
@@ -20,6 +21,14 @@ constexpr int shortcutGap = 24;
 /// A longer title, such as a window's, is cut short.
 constexpr int widestTitle = 560;
 constexpr int textFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextHideMnemonic;
+constexpr const char* destructiveProperty = "destructive";
+
+/// Qt doesn't tell a style which action it is painting, only where.
+bool isDestructive(const QStyleOptionMenuItem& item, const QWidget* owner) {
+    const auto* menu = qobject_cast<const QMenu*>(owner);
+    const QAction* action = menu ? menu->actionAt(item.rect.center()) : nullptr;
+    return action && action->property(destructiveProperty).toBool();
+}
 
 bool hasCheckAndIcon(const QStyleOptionMenuItem& item) {
     return item.checkType != QStyleOptionMenuItem::NotCheckable && !item.icon.isNull();
@@ -48,6 +57,10 @@ void paintMark(QPainter& painter, const QStyleOptionMenuItem& item, const QRect&
 
 const int checkableTitleOffset = margin + padding + markColumn;
 
+void markDestructive(QAction& action) {
+    action.setProperty(destructiveProperty, true);
+}
+
 QSize itemSize(const QStyleOptionMenuItem& item) {
     if (item.menuItemType == QStyleOptionMenuItem::Separator) return {2 * margin, separatorHeight};
     const int title = std::min(QFontMetrics(item.font).size(textFlags, titleText(item)).width(), widestTitle);
@@ -55,7 +68,7 @@ QSize itemSize(const QStyleOptionMenuItem& item) {
     return {2 * (margin + padding) + titleIndent(item) + title + gap + arrowColumn, rowHeight};
 }
 
-void paintItem(QPainter& painter, const QStyleOptionMenuItem& item) {
+void paintItem(QPainter& painter, const QStyleOptionMenuItem& item, const QWidget* owner) {
     const QRect row = item.rect.adjusted(margin, 0, -margin, 0);
     QRect content = row.adjusted(padding, 0, -padding, 0);
     painter.fillRect(item.rect, Color::windowBackground.resolved());
@@ -64,7 +77,8 @@ void paintItem(QPainter& painter, const QStyleOptionMenuItem& item) {
         return;
     }
     const bool isSelected = item.state.testFlags(QStyle::State_Selected | QStyle::State_Enabled);
-    if (isSelected) Surface{5, Color::accent}.paint(painter, row);
+    const bool destroys = isDestructive(item, owner);
+    if (isSelected) Surface{5, destroys ? Color::red : Color::accent}.paint(painter, row);
     paintMark(painter, item, {content.x(), row.y() + (row.height() - iconSide) / 2, iconSide, iconSide},
               isSelected);
     content.adjust(titleIndent(item), 0, 0, 0);
@@ -76,7 +90,8 @@ void paintItem(QPainter& painter, const QStyleOptionMenuItem& item) {
     painter.setFont(item.font);
     painter.setPen(detail.resolved());
     painter.drawText(content, textFlags | Qt::AlignRight, item.text.section('\t', 1));
-    painter.setPen((isSelected ? Color::white : Color::primary).resolved());
+    const Color ink = destroys ? Color::red : Color::primary;
+    painter.setPen((isSelected ? Color::white : ink).resolved());
     painter.drawText(content, textFlags,
                      painter.fontMetrics().elidedText(titleText(item), Qt::ElideMiddle, widestTitle,
                                                       Qt::TextShowMnemonic));

@@ -222,7 +222,7 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (!item || element != CE_MenuItem) return QProxyStyle::drawControl(element, option, painter, widget);
     const Drawing drawing(*painter, *option);
-    MenuLook::paintItem(*painter, *item);
+    MenuLook::paintItem(*painter, *item, widget);
 }
 
 void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

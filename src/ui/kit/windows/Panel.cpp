@@ -103,6 +103,11 @@ void Panel::Deleter::operator()(Panel* panel) const {
 }
 
 void Panel::present() {
+    // A panel that hides once it has lost the keyboard must do so first. The window manager, which knows
+    // nothing of a screen cover, would answer a later hiding by passing the keyboard on.
+    if (options_.level == PanelLevel::screenCover)
+        for (Panel* other : shownPanels())
+            if (other != this) other->resignKey();
     if (!isVisible()) placedTime_ = ui_.scheduler.now();
     introduceWindow();
     updateShape();
@@ -203,8 +208,11 @@ void Panel::checkKeyStatus() {
         QTimer::singleShot(keyRecheckMilliseconds, this, [this] { checkKeyStatus(); });
         return;
     }
-    hadKey_ = false;
-    resignedKey.emit();
+    resignKey();
+}
+
+void Panel::resignKey() {
+    if (std::exchange(hadKey_, false)) resignedKey.emit();
 }
 
 bool Panel::canBlend() const {

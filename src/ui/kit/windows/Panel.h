@@ -102,6 +102,7 @@ private:
     void introduceWindow();
     void rehome();
     void checkKeyStatus();
+    void resignKey();
     void setVeiled(bool isVeiled);
     QRegion outline() const;
     void updateShape();

@@ -86,7 +86,7 @@ void FavoriteRow::refresh() {
     const bool isApplicable = model_.canApply(favorite_);
     setSurfaces({}, isApplicable ? highlight : Surface{});
     setContentOpacity(isApplicable ? 1 : 0.45);
-    showField(isRenaming());
+    showField(isRenaming() && model_.savedTab() == SavedTab::favorites);
     // The selection can change by key while the pointer rests here.
     if (isHovered()) trackHover();
 }
@@ -113,7 +113,7 @@ void FavoriteRow::fillMenu(QMenu& menu) {
     Menus::add(menu, L("上へ", "Move Up"), [this, id] { model_.moveFavorite(id, -1); });
     Menus::add(menu, L("下へ", "Move Down"), [this, id] { model_.moveFavorite(id, 1); });
     menu.addSeparator();
-    Menus::add(menu, L("削除", "Delete"), [this, id] { model_.removeFavorite(id); });
+    Menus::addDestructive(menu, L("削除", "Delete"), [this, id] { model_.removeFavorite(id); });
 }
 
 } // namespace kestrun

@@ -55,7 +55,8 @@ GroupRow::GroupRow(HUDModel& model, const AppGroup& group, const AppInfo& appInf
     Menus::setContextMenu(*this, [this, &model, group](QMenu& menu) {
         Menus::add(menu, L("まとめて並べる", "Tile"), [this] { click(); });
         addArrangements(*menu.addMenu(QL("並べ方", "Arrangement")), *model.groupStore(), group);
-        Menus::add(menu, L("削除", "Delete"), [&model, id = group.id] { model.groupStore()->remove(id); });
+        Menus::addDestructive(menu, L("削除", "Delete"),
+                              [&model, id = group.id] { model.groupStore()->remove(id); });
         menu.addSeparator();
         Menus::add(menu, SavedTabs::editTitle(SavedTab::groups), [&model] { model.onEditGroups(); });
     });

@@ -40,7 +40,8 @@ RuleRow::RuleRow(HUDModel& model, const Rule& rule, const AppInfo& appInfo)
     Menus::setContextMenu(*this, [this, &model, rule, toggle](QMenu& menu) {
         Menus::add(menu, L("いま当てる", "Apply Now"), [this] { click(); });
         Menus::add(menu, rule.enabled ? L("無効にする", "Disable") : L("有効にする", "Enable"), toggle);
-        Menus::add(menu, L("削除", "Delete"), [&model, id = rule.id] { model.ruleStore()->remove(id); });
+        Menus::addDestructive(menu, L("削除", "Delete"),
+                              [&model, id = rule.id] { model.ruleStore()->remove(id); });
         menu.addSeparator();
         Menus::add(menu, SavedTabs::editTitle(SavedTab::rules), [&model] { model.onEditRules(); });
     });

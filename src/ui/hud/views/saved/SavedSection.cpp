@@ -25,9 +25,12 @@ void SavedSection::showTab(SavedTab tab) {
     if (std::exchange(shownTab_, tab) == tab) return;
     for (const auto& [each, button] : buttons_) button->setSelected(each == tab);
 
-    // A rename field that vanishes with its page would pass the keyboard on to some button.
-    if (isAncestorOf(window()->focusWidget())) window()->setFocus();
-    for (const auto& [each, page] : pages_) page->hide();
+    for (const auto& [each, page] : pages_) {
+        if (each == tab) continue;
+        // A control that vanishes with its page would pass the keyboard on to some button.
+        if (page->isAncestorOf(window()->focusWidget())) window()->setFocus();
+        page->hide();
+    }
     auto& page = pages_[tab];
     if (!page) {
         page = new SavedPage(tab, model_, appInfo_);

@@ -19,7 +19,8 @@ WorkspaceRow::WorkspaceRow(HUDModel& model, const Workspace& workspace)
     setHelp(this, L("クリックで復元", "Click to restore"));
     Menus::setContextMenu(*this, [this, &model, id = workspace.id](QMenu& menu) {
         Menus::add(menu, L("復元", "Restore"), [this] { click(); });
-        Menus::add(menu, L("削除", "Delete"), [&model, id] { model.workspaceStore()->remove(id); });
+        Menus::addDestructive(menu, L("削除", "Delete"),
+                              [&model, id] { model.workspaceStore()->remove(id); });
         menu.addSeparator();
         Menus::add(menu, SavedTabs::editTitle(SavedTab::workspaces),
                    [&model] { model.onManageWorkspaces(); });
