@@ -341,6 +341,8 @@ TEST_F(Fault, TheIconGoesIntoATrayThatStartsLateAndIntoItsSuccessor) {
 }
 
 TEST_F(Fault, WhenTheDisplayGoesItEndsAndDoesNotHinderTheNextStart) {
+    // Qt ends the process on the spot, so nothing gets to be freed.
+    const ScopedVariable leaks("ASAN_OPTIONS", "detect_leaks=0");
     start();
     // Qt complains of whatever it happened to be doing.
     kestrun->allowInLog("");

@@ -4,8 +4,6 @@
 #include "ui/kit/windows/ManagerChrome.h"
 #include "ui/settings/SettingsPanelView.h"
 
-#include <QWindow>
-
 namespace kestrun {
 
 SettingsPanelController::SettingsPanelController(const UIContext& ui, const Platform& platform,
@@ -46,8 +44,7 @@ void SettingsPanelController::followLanguage() {
 void SettingsPanelController::followRecording() {
     const bool records = shortcuts_.recording().has_value();
     if (std::exchange(holdsKeyboard_, records) == records) return;
-    if (QWindow* native = window() ? window()->windowHandle() : nullptr)
-        native->setKeyboardGrabEnabled(records);
+    if (window()) window()->holdKeyboard(records);
 }
 
 } // namespace kestrun

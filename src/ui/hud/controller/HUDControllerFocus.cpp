@@ -57,6 +57,8 @@ void HUDController::selectInList(const AXWindow& window) {
 
 void HUDController::restack(std::vector<AXWindow> windows) {
     std::erase_if(windows, [](const AXWindow& window) { return window.isMinimized(); });
+    // Raising a window gives it the focus, but the user's next ⌥↓ is meant for the list.
+    if (isVisible()) panel_->holdKeyboard(true);
     raiseLast(std::move(windows), std::nullopt);
 }
 
@@ -74,8 +76,6 @@ void HUDController::raiseLast(std::vector<AXWindow> windows, std::optional<Pid> 
     window.raise();
     const bool activates = window.pid() != active;
     if (activates) arranger_.windows().applications().activate(window.pid());
-    // The user's next ⌥↓ is meant for the list, not for whichever window is on top just then.
-    if (isVisible()) panel_->present();
     restackTask_ = ui_.scheduler.after(raiseTime + (activates ? activationTime : 0),
                                        [this, windows, window] { raiseLast(windows, window.pid()); });
 }
@@ -83,6 +83,7 @@ void HUDController::raiseLast(std::vector<AXWindow> windows, std::optional<Pid> 
 void HUDController::finishRestack() {
     restackTask_.reset();
     if (!isVisible()) return;
+    panel_->holdKeyboard(false);
     observeFocus();
     const auto selection = model_.selected();
     model_.reloadWindows();

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace kestrun {
 
@@ -195,6 +196,10 @@ bool Panel::followDrag(const QMouseEvent& event) {
 
 bool Panel::isKey() const {
     return isVisible() && (isActiveWindow() || (hadKey_ && QApplication::activePopupWidget()));
+}
+
+void Panel::holdKeyboard(bool held) {
+    if (QWindow* native = windowHandle()) native->setKeyboardGrabEnabled(held);
 }
 
 bool Panel::isEditingText() const {

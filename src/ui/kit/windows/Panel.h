@@ -64,6 +64,9 @@ public:
     bool isKey() const;
     bool isEditingText() const;
 
+    /// While held, every key comes here, whichever window has the focus. Hiding the panel lets go.
+    void holdKeyboard(bool held);
+
     /// False while translucent pixels would turn black; a clear panel then needs `setOpaqueShape`.
     bool canBlend() const;
 
