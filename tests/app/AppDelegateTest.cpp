@@ -159,6 +159,26 @@ TEST_F(App, ARuleAppliedNowIgnoresItsSwitchAndTitleAndNeedNotBeInFront) {
     EXPECT_EQ(toast(), "No windows to arrange");
 }
 
+TEST_F(App, TheLayoutPanelLeadsToEachEditor) {
+    desktop.addWindow("Editor");
+    launch();
+    const std::tuple<const char*, const char*, const char*> routes[] = {
+        {"Workspaces", "Manage Workspaces…", "workspace-manager"},
+        {"Groups", "Edit Groups…", "group-editor"},
+        {"Rules", "Edit Rules…", "rule-editor"}};
+    for (const auto& [tab, button, role] : routes) {
+        press(Command::showHUD);
+        const QWidget* panel = Widgets::window("layout-panel");
+        ASSERT_NE(panel, nullptr) << role;
+        User::click(Widgets::withHelp(panel, tab));
+        User::click(Widgets::withText(panel, button));
+        QWidget* editor = Widgets::window(role);
+        ASSERT_NE(editor, nullptr) << role;
+        EXPECT_TRUE(editor->isActiveWindow()) << role;
+        User::key(editor, Qt::Key_Escape);
+    }
+}
+
 TEST_F(App, URLsPlaceSilentlyNeverReplaceAWorkspaceAndStayOutOfTheLog) {
     auto& window = desktop.addWindow("Editor");
     launch();

@@ -23,12 +23,15 @@ struct Editors : testing::Test {
         return desktop.home().read(KestrunProcess::dataFolder / file);
     }
 
-    /// Returns once the window has the keyboard.
-    WindowID open(const std::vector<int>& menuPath, std::string_view role) {
-        tray.choose(menuPath);
+    WindowID waitForKeyboard(std::string_view role) const {
         const WindowID window = desktop.waitForRole(role);
         waitUntil("the window has the keyboard", [&] { return desktop.activeWindow() == window; });
         return window;
+    }
+
+    WindowID open(const std::vector<int>& menuPath, std::string_view role) {
+        tray.choose(menuPath);
+        return waitForKeyboard(role);
     }
 
     Point in(WindowID window, Point offset) const {
@@ -55,6 +58,24 @@ TEST_F(Editors, AGroupIsAddedAndNamedAndTheKeyboardGoesBack) {
     Input::key("Escape");
     EXPECT_EVENTUALLY(desktop.shows("group-editor"), false);
     EXPECT_EVENTUALLY(desktop.activeWindow(), front);
+}
+
+TEST_F(Editors, AnInstalledApplicationIsChosenAndItsOddIconStaysOutOfTheLog) {
+    desktop.home().write("odd.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">
+        <text transform="scale(1,-1)" font-size="7">odd</text></svg>)svg");
+    desktop.home().write(".local/share/applications/odd.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Oddity\nExec=true\nIcon=" +
+                             (desktop.home() / "odd.svg").string());
+    const KestrunProcess kestrun(desktop);
+    const WindowID editor = open({rules, -1}, "rule-editor");
+
+    Input::click(in(editor, {31, 535}));
+    tray.waitForMenus(1);
+    for (const char* key : {"End", "Return"}) Input::key(key);
+    waitForKeyboard("app-chooser");
+    Input::type("oddity");
+    Input::key("Return");
+    EXPECT_EVENTUALLY(Rules::decode(read("rules.json")), Optional(ElementsAre(Field(&Rule::app, "odd"))));
 }
 
 TEST_F(Editors, ARuleIsDraggedBelowAnother) {

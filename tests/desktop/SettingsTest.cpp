@@ -2,6 +2,7 @@
 #include "core/text/Concat.h"
 #include "platform/linux/x11/XcbPointer.h"
 #include "support/desktop/KestrunProcess.h"
+#include "support/desktop/Tray.h"
 
 namespace kestrun {
 namespace {
@@ -41,17 +42,10 @@ struct SettingsWindow : testing::Test {
     SettingsWindow() {
         // Clear of the settings window, which opens in the middle.
         desktop.place(logo, {40, 100, 300, 200});
-        Input::key("ctrl+alt+space");
-        const Rect panel = desktop.frame(waitForKeyWindow("layout-panel"));
-        const Point gear{panel.maxX() - 50, panel.y + 26};
-        Input::click(gear);
-        window = waitForKeyWindow("settings");
-    }
-
-    WindowID waitForKeyWindow(std::string_view role) const {
-        const WindowID found = desktop.waitForRole(role);
-        waitUntil("the window has the keyboard", [&] { return desktop.x().inputFocus() == found; });
-        return found;
+        constexpr int settingsItem = 6;
+        tray.choose({settingsItem});
+        window = desktop.waitForRole("settings");
+        waitUntil("the window has the keyboard", [this] { return desktop.x().inputFocus() == window; });
     }
 
     void click(Point inWindow) const {
@@ -82,6 +76,7 @@ struct SettingsWindow : testing::Test {
 
     Desktop desktop;
     GrabProbe grabbed{desktop.x()};
+    Tray tray{desktop};
     WindowID logo = desktop.launch({"xlogo"});
     KestrunProcess kestrun{desktop};
     WindowID window = XCB_NONE;

@@ -1,5 +1,7 @@
 #include "core/geometry/GridSlot.h"
 
+#include "core/text/Concat.h"
+
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -82,6 +84,10 @@ std::pair<std::int64_t, std::int64_t> rescaledRange(Wide from, Wide to, Wide cou
 }
 
 } // namespace
+
+std::string GridSize::label() const {
+    return concat(cols, " × ", rows);
+}
 
 GridSlot GridSlot::spanning(GridSize grid, GridCell a, GridCell b) {
     return {grid,

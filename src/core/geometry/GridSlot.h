@@ -3,7 +3,9 @@
 #include "core/geometry/Rect.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace kestrun {
 
@@ -17,7 +19,13 @@ struct GridSize {
     /// Raises each count to at least 1.
     constexpr GridSize(std::int64_t columnCount, std::int64_t rowCount)
         : cols(std::max<std::int64_t>(columnCount, 1)), rows(std::max<std::int64_t>(rowCount, 1)) {}
+
+    /// "6 × 4".
+    std::string label() const;
 };
+
+/// The sizes that the user is offered to choose from.
+inline constexpr auto usualGridSizes = std::to_array<GridSize>({{4, 2}, {6, 4}, {8, 6}, {12, 8}});
 
 /// Counted from the top-left cell, (0, 0).
 struct GridCell {

@@ -19,7 +19,6 @@ class Preferences;
 class Settings {
 public:
     static constexpr std::array gapChoices{0, 4, 8, 12, 16, 24, 32};
-    static constexpr auto dragGridChoices = std::to_array<GridSize>({{4, 2}, {6, 4}, {8, 6}, {12, 8}});
 
     /// Loads the file, or without one takes over what an earlier version kept in `defaults`. Then hands the
     /// language to `Localization` and the panels' look to `PanelAppearance`.

@@ -82,7 +82,8 @@ void StatusBarController::menuNeedsUpdate() {
     empty(menu_);
 
     if (!windows_.isTrusted()) {
-        Menus::add(menu_, L("アクセシビリティの許可が必要です…", "Accessibility Access Required…"), onOpenPermission);
+        Menus::add(menu_, L("アクセシビリティの許可が必要です…", "Accessibility Access Required…"),
+                   onOpenPermission);
         menu_.addSeparator();
     }
     addCommand(Command::showHUD);
@@ -96,7 +97,8 @@ void StatusBarController::menuNeedsUpdate() {
     menu_.addSeparator();
 
     const auto showSettings = [this] { onShowSettings(std::nullopt); };
-    setShortcut(Menus::add(menu_, L("設定…", "Settings…"), showSettings, Symbols::icon("gearshape")), "Meta+,");
+    setShortcut(Menus::add(menu_, L("設定…", "Settings…"), showSettings, Symbols::icon("gearshape")),
+                "Meta+,");
     addFailedShortcuts();
     menu_.addSeparator();
 
@@ -148,11 +150,13 @@ void StatusBarController::fillFavorites(QMenu& menu) {
     const auto& favorites = stores_.settings.favorites();
     for (const auto& favorite : favorites) {
         auto* item = Menus::add(menu, favorite.name, [this, id = favorite.id] { useFavorite(id); });
-        item->setToolTip(favorite.placement.isSingle()
-                             ? QL("前面のウインドウをこの位置に置く", "Put the front window here")
-                             : QL("前面アプリのウインドウをこの形に並べる", "Arrange the front app's windows this way"));
+        item->setToolTip(
+            favorite.placement.isSingle()
+                ? QL("前面のウインドウをこの位置に置く", "Put the front window here")
+                : QL("前面アプリのウインドウをこの形に並べる", "Arrange the front app's windows this way"));
     }
-    if (favorites.empty()) Menus::add(menu, L("配置パネルの ＋ で保存できます", "Save one with + in the panel"), {});
+    if (favorites.empty())
+        Menus::add(menu, L("配置パネルの ＋ で保存できます", "Save one with + in the panel"), {});
 }
 
 void StatusBarController::fillWorkspaces(QMenu& menu) {
@@ -162,7 +166,8 @@ void StatusBarController::fillWorkspaces(QMenu& menu) {
         const auto title = workspace.name + L(concat("（", count, " 枚）"), concat(" (", count, " windows)"));
         Menus::add(menu, title, [this, id = workspace.id] { restoreWorkspace(id); });
     }
-    if (workspaces.empty()) Menus::add(menu, L("保存したワークスペースはありません", "No Saved Workspaces"), {});
+    if (workspaces.empty())
+        Menus::add(menu, L("保存したワークスペースはありません", "No Saved Workspaces"), {});
     menu.addSeparator();
     Menus::add(menu, L("今の配置を保存…", "Save Current Layout…"), onSaveWorkspace);
     Menus::add(menu, L("ワークスペースを管理…", "Manage Workspaces…"), onManageWorkspaces);
@@ -180,9 +185,7 @@ void StatusBarController::fillRules(QMenu& menu) {
 }
 
 void StatusBarController::addRule(QMenu& menu, const Rule& rule) {
-    const auto fragment = rule.titleContains.value_or("");
-    const auto title = concat(ui_.appInfo.name(rule.app), fragment.empty() ? "" : concat("「", fragment, "」"),
-                              "  —  ", rule.action.summary());
+    const auto title = concat(ui_.appInfo.title(rule), "  —  ", rule.action.summary());
     auto& submenu = addSubmenu(menu, title, ui_.appInfo.icon(rule.app));
     setChecked(submenu.menuAction(), rule.enabled);
     Menus::add(submenu, L("いま当てる", "Apply Now"), [this, id = rule.id] { applyRule(id); });
@@ -193,7 +196,8 @@ void StatusBarController::addRule(QMenu& menu, const Rule& rule) {
 // Items carry ids, because what they stand for may change or go while the menu is open.
 
 void StatusBarController::tileGroup(Uuid id) {
-    if (const auto group = stores_.groups.group(id)) perform(Command::tileFrontmostApp, Target::group(*group));
+    if (const auto group = stores_.groups.group(id))
+        perform(Command::tileFrontmostApp, Target::group(*group));
 }
 
 void StatusBarController::useFavorite(Uuid id) {

@@ -39,7 +39,7 @@ Binding<bool> SettingsPanelModel::automaticallyChecksForUpdates() {
 }
 
 std::vector<GridSize> SettingsPanelModel::dragGridChoices() const {
-    std::vector choices(Settings::dragGridChoices.begin(), Settings::dragGridChoices.end());
+    std::vector choices(usualGridSizes.begin(), usualGridSizes.end());
     const GridSize current = settings_.dragGrid();
     if (std::ranges::find(choices, current) == choices.end()) choices.push_back(current);
     return choices;

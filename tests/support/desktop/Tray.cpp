@@ -26,9 +26,10 @@ void press(const std::string& key, int times) {
 
 } // namespace
 
+// Not in a corner: KWin lays an invisible window there, which takes the first click.
 Tray::Tray(const Desktop& desktop)
     : desktop_(desktop),
-      process_({"trayer", "--edge", "top", "--align", "left", "--widthtype", "pixel", "--width", "100"}) {
+      process_({"trayer", "--edge", "top", "--align", "center", "--widthtype", "pixel", "--width", "100"}) {
     // If its window came later, it would be taken for that of the next program to be launched.
     const auto isTray = [&](WindowID window) {
         return desktop.x().text(window, "WM_CLASS").find("trayer") != std::string::npos;
@@ -45,19 +46,23 @@ void Tray::openMenu() {
     const Rect area = desktop_.x().area(*docked);
     // A second click on the same spot may come soon enough to be a double click, which opens nothing.
     Input::click({area.x + area.width * (++clicks_ % 2 == 0 ? 0.25 : 0.75), area.midY()});
-    waitUntil("the tray menu shows", [&] { return openMenus() == 1; });
+    waitForMenus(1);
 }
 
 void Tray::choose(const std::vector<int>& path) {
     openMenu();
     for (int depth = 1; const int position : path) {
-        waitUntil("the submenu shows", [&] { return openMenus() == depth; });
+        waitForMenus(depth);
         Input::key(position < 0 ? "End" : "Home");
         press(position < 0 ? "Up" : "Down", position < 0 ? -position - 1 : position);
         Input::key("Return");
         ++depth;
     }
-    waitUntil("the tray menu has closed", [&] { return openMenus() == 0; });
+    waitForMenus(0);
+}
+
+void Tray::waitForMenus(int count) const {
+    waitUntil(std::to_string(count) + " menus are open", [&] { return openMenus() == count; });
 }
 
 std::optional<WindowID> Tray::icon() const {

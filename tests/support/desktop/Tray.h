@@ -6,7 +6,7 @@
 
 namespace kestrun {
 
-/// A real system tray in the top-left corner of a `Desktop`, and the menu of the one icon in it.
+/// A real system tray at the top edge of a `Desktop`, and the menu of the one icon in it.
 class Tray {
 public:
     /// Returns once icons can dock.
@@ -18,6 +18,9 @@ public:
     /// Opens the menu and picks an item, by its position in each menu on the way. Only enabled items count:
     /// 0 is the first and -1 the last.
     void choose(const std::vector<int>& path);
+
+    /// Until that many of our menus are open, be they the icon's or a window's.
+    void waitForMenus(int count) const;
 
 private:
     std::optional<WindowID> icon() const;

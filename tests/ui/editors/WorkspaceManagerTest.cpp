@@ -75,6 +75,9 @@ TEST_F(WorkspaceManager, AsksWithoutItsWindowAndStoresNothingOnCancel) {
     store("Workspace 1");
     manager.promptSave();
     EXPECT_EQ(field(alert())->selectedText(), "Workspace 2");
+    open();
+    manager.close();
+    ASSERT_NE(alert(), nullptr);
     User::key(alert(), Qt::Key_Escape);
     EXPECT_EQ(alert(), nullptr);
     EXPECT_EQ(saved().size(), 1);
@@ -101,6 +104,17 @@ TEST_F(WorkspaceManager, ShowsRenamesAndRestoresTheSelectedWorkspace) {
     EXPECT_EQ(feedback, Texts{"restore Big"});
     User::click(Widgets::withHelp(window, "Show the saved file in Finder"));
     EXPECT_EQ(desktop.shell.revealed, std::vector{dataFolder / "workspaces.json"});
+}
+
+TEST_F(WorkspaceManager, TheReturnThatEndsARenameMovesNoWindow) {
+    store("A");
+    QWidget* window = open();
+    User::type(window, "rt");
+    User::key(window, Qt::Key_Return);
+    EXPECT_EQ(saved()[0].name, "Art");
+    EXPECT_EQ(feedback, Texts{});
+    User::key(window, Qt::Key_Return);
+    EXPECT_EQ(feedback, Texts{"restore Art"});
 }
 
 TEST_F(WorkspaceManager, MovesByTheContextMenuAndDeletes) {

@@ -84,7 +84,7 @@ private:
         auto* rows = Stack::column(
             12,
             {Stack::row(8, {new Button(L("復元", "Restore"), {}, Kind::prominent), new Button("R&D", {}),
-                            new Button(L("上書き", "Replace"), {}, Kind::destructive), pullDown,
+                            pullDown,
                             new Button(L("左 1/3", "Left 1/3"), {}, Kind::standard, ControlSize::small),
                             new IconButton("plus", "Add", {}), Stack::spacer()}),
              Stack::row(12,

@@ -27,8 +27,10 @@ QLayout* divided(const std::vector<QWidget*>& rows) {
 
 QWidget* Form::row(std::string_view title, QWidget* control) {
     control->setAccessibleName(toQt(title));
-    auto* line =
-        Stack::row(16, {new Label(title, TextStyle::callout), EditorParts::spaceBeside(*control), control});
+    auto* label = new Label(title, TextStyle::callout);
+    // When room is short, it is the value that is cut.
+    label->setMinimumSize(label->sizeHint());
+    auto* line = Stack::row(16, {label, EditorParts::spaceBeside(*control), control});
     line->addStrut(rowHeight - 2 * rowPadding);
     return Stack::widget(line, {0, rowPadding, 0, rowPadding});
 }

@@ -4,17 +4,15 @@
 #include "ui/editors/rules/Form.h"
 #include "ui/editors/rules/SlotOptions.h"
 #include "ui/kit/Conversions.h"
-#include "ui/kit/PlainText.h"
 #include "ui/kit/apps/AppInfo.h"
 #include "ui/kit/controls/PopUpPicker.h"
+#include "ui/kit/controls/RadioGroup.h"
 #include "ui/kit/controls/Switch.h"
 #include "ui/kit/labels/IconView.h"
 #include "ui/kit/labels/NoteText.h"
 #include "ui/kit/layout/Stack.h"
 
-#include <QButtonGroup>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QScrollArea>
 
 namespace kestrun {
@@ -46,7 +44,7 @@ void RuleDetailView::redraw() {
     const RuleAction& action = record().action;
     const RuleActionKind kind = RuleActionKinds::of(action);
     enabled_->setChecked(record().enabled);
-    kinds_->button(static_cast<int>(kind))->setChecked(true);
+    kinds_->setSelected(static_cast<int>(kind));
     if (const auto* preset = std::get_if<PresetCommand>(&action.value))
         preset_->setCurrentIndex(static_cast<int>(*preset));
     if (const auto* slot = std::get_if<RuleAction::Slot>(&action.value)) slotOptions_->display(*slot);
@@ -88,23 +86,12 @@ QLayout* RuleDetailView::actionSection(const UIContext& ui) {
 }
 
 QWidget* RuleDetailView::kindPicker() {
-    kinds_ = new QButtonGroup(this);
-    auto* column = Stack::column(2);
-    for (const RuleActionKind kind : allCases<RuleActionKind>()) {
-        auto* button = new QRadioButton(PlainText::title(titleOf(kind)));
-        button->setFont(Font::scaled(TextStyle::callout));
-        // Japanese titles would ask for more, and push the last row of the form out of sight.
-        button->setFixedHeight(20);
-        button->setFocusPolicy(Qt::TabFocus);
-        kinds_->addButton(button, static_cast<int>(kind));
-        column->addWidget(button);
-        connect(button, &QRadioButton::clicked, this, [this, kind] {
-            if (kind != RuleActionKinds::of(record().action)) setAction(RuleActionKinds::freshAction(kind));
-        });
-    }
-    QWidget* picker = Form::row(column);
-    picker->setAccessibleName(QL("動作", "Action"));
-    return picker;
+    kinds_ = new RadioGroup(allTitles<RuleActionKind>(), 2, [this](int index) {
+        const auto kind = static_cast<RuleActionKind>(index);
+        if (kind != RuleActionKinds::of(record().action)) setAction(RuleActionKinds::freshAction(kind));
+    });
+    kinds_->setAccessibleName(QL("動作", "Action"));
+    return Form::row(Stack::column(0, {kinds_}));
 }
 
 void RuleDetailView::commitTitle() {

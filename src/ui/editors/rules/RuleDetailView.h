@@ -5,12 +5,12 @@
 #include "ui/editors/shared/DetailPane.h"
 #include "ui/kit/UIContext.h"
 
-class QButtonGroup;
 class QLineEdit;
 
 namespace kestrun {
 
 class PopUpPicker;
+class RadioGroup;
 class SlotOptions;
 class Switch;
 
@@ -30,7 +30,7 @@ private:
 
     QLineEdit* title_ = nullptr;
     Switch* enabled_ = nullptr;
-    QButtonGroup* kinds_ = nullptr;
+    RadioGroup* kinds_ = nullptr;
     // The options of all kinds exist; those of the rule's kind are shown.
     QWidget* retileOptions_ = nullptr;
     QWidget* presetOptions_ = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/editors/rules/RuleEditorView.h"
 
-#include "core/text/Concat.h"
 #include "core/text/Localization.h"
 #include "ui/editors/rules/RuleDetailView.h"
 #include "ui/editors/shared/AddAppMenu.h"
@@ -28,12 +27,10 @@ RuleEditorView::RuleEditorView(const UIContext& ui, RuleStore& store)
 }
 
 QLayout* RuleEditorView::makeRow(const Rule& rule, bool isSelected) const {
-    std::string title = ui_.appInfo.name(rule.app);
-    if (rule.titleContains && !rule.titleContains->empty()) title += concat("「", *rule.titleContains, "」");
     const auto ink = EditorParts::rowInk(isSelected);
     const double opacity = rule.enabled ? 1 : 0.5;
     auto* texts = Stack::column(
-        1, {new Label(title, TextStyle::callout, ink.primary.opacity(opacity)),
+        1, {new Label(ui_.appInfo.title(rule), TextStyle::callout, ink.primary.opacity(opacity)),
             new Label(rule.action.summary(), TextStyle::caption, ink.secondary.opacity(opacity))});
     return Stack::row(8, {new IconView(ui_.appInfo.icon(rule.app), 20, rule.enabled ? 1 : 0.4), {texts, 1}});
 }

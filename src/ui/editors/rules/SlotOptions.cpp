@@ -1,6 +1,5 @@
 #include "ui/editors/rules/SlotOptions.h"
 
-#include "core/text/Concat.h"
 #include "engine/automation/WorkspaceService.h"
 #include "engine/windows/ScreenService.h"
 #include "ui/editors/rules/Form.h"
@@ -9,13 +8,10 @@
 #include "ui/kit/layout/Stack.h"
 
 #include <algorithm>
-#include <array>
 
 namespace kestrun {
 
 namespace {
-
-constexpr std::array<GridSize, 4> gridSizes{{{4, 2}, {6, 4}, {8, 6}, {12, 8}}};
 
 /// -1 when the value is not among the choices.
 template <typename Choices>
@@ -26,7 +22,7 @@ int indexIn(const Choices& choices, const typename Choices::value_type& value) {
 
 std::vector<std::string> gridTitles() {
     std::vector<std::string> titles;
-    for (const GridSize& size : gridSizes) titles.push_back(concat(size.cols, " × ", size.rows));
+    for (const GridSize& size : usualGridSizes) titles.push_back(size.label());
     return titles;
 }
 
@@ -35,7 +31,7 @@ std::vector<std::string> gridTitles() {
 SlotOptions::SlotOptions(Screens& screens, std::function<void(const RuleAction::Slot&)> onChange)
     : screens_(screens), onChange_(std::move(onChange)) {
     grid_ = new PopUpPicker(gridTitles(), -1, [this](int index) {
-        onChange_({action_.slot.rescaled(gridSizes.at(index)), action_.screen});
+        onChange_({action_.slot.rescaled(usualGridSizes.at(index)), action_.screen});
     });
     area_ = new GridPicker([this](const GridSlot& slot) { onChange_({slot, action_.screen}); });
     display_ = new PopUpPicker({}, -1, [this](int index) {
@@ -50,7 +46,7 @@ SlotOptions::SlotOptions(Screens& screens, std::function<void(const RuleAction::
 void SlotOptions::display(const RuleAction::Slot& action) {
     action_ = action;
     if (action_.screen == "") action_.screen.reset();
-    grid_->setCurrentIndex(indexIn(gridSizes, action_.slot.grid));
+    grid_->setCurrentIndex(indexIn(usualGridSizes, action_.slot.grid));
     area_->setSlot(action_.slot);
     listDisplays();
 }

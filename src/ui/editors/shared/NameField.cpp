@@ -4,6 +4,7 @@
 #include "ui/kit/Conversions.h"
 
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 
 namespace kestrun {
 
@@ -11,7 +12,6 @@ NameField::NameField(std::string_view placeholder, std::function<void(const std:
     : onRename_(std::move(onRename)) {
     setPlaceholderText(toQt(placeholder));
     connect(this, &QLineEdit::textEdited, this, [this] { commit(); });
-    connect(this, &QLineEdit::returnPressed, this, [this] { commit(); });
 }
 
 void NameField::setStoredName(const std::string& name) {
@@ -22,6 +22,15 @@ void NameField::setStoredName(const std::string& name) {
 
 void NameField::revert() {
     setText(toQt(storedName_));
+}
+
+// Whoever types a name and presses Return means the name, not the window's default button.
+void NameField::keyPressEvent(QKeyEvent* event) {
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!isReturn || !isModified()) return QLineEdit::keyPressEvent(event);
+    commit();
+    setModified(false);
+    selectAll();
 }
 
 void NameField::inputMethodEvent(QInputMethodEvent* event) {

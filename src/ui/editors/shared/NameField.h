@@ -18,6 +18,7 @@ public:
     void revert();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:

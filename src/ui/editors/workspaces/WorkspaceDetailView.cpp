@@ -62,8 +62,8 @@ QLayout* WorkspaceDetailView::slotRow(const WorkspaceSlot& slot) const {
     const bool isOnMain = slot.screen == Workspace::mainScreen;
     return Stack::row(8,
                       {new IconView(apps_.icon(slot.app), 18),
-                       new Label(apps_.name(slot.app), TextStyle::callout),
-                       {new Label(title, TextStyle::callout, Color::secondary), 1},
+                       new Label(apps_.name(slot.app)),
+                       {new Label(title, TextStyle::body, Color::secondary), 1},
                        isOnMain ? nullptr : new Label(slot.screen, TextStyle::caption2, Color::secondary)});
 }
 

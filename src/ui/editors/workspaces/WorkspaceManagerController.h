@@ -26,7 +26,6 @@ public:
 
 private:
     ManagerChrome* makeRootView() override;
-    void windowWillClose() override { alert_.reset(); }
 
     void overwrite(const Workspace& workspace);
     void replaceLayout(Uuid id);

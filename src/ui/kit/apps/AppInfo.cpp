@@ -1,5 +1,7 @@
 #include "ui/kit/apps/AppInfo.h"
 
+#include "core/saved/Rule.h"
+#include "core/text/Concat.h"
 #include "core/text/Unicode.h"
 #include "platform/Applications.h"
 #include "ui/kit/apps/AppChooser.h"
@@ -15,6 +17,11 @@ std::string AppInfo::name(std::string_view bundleID) const {
     if (!instances.empty() && instances.front().name) return *instances.front().name;
     const auto installed = installed_.find(bundleID);
     return installed ? installed->name : std::string(bundleID);
+}
+
+std::string AppInfo::title(const Rule& rule) const {
+    const std::string fragment = rule.titleContains.value_or("");
+    return fragment.empty() ? name(rule.app) : concat(name(rule.app), "「", fragment, "」");
 }
 
 QIcon AppInfo::icon(std::string_view bundleID) const {

@@ -15,6 +15,7 @@ namespace kestrun {
 
 class Applications;
 class InstalledApplications;
+struct Rule;
 struct UIContext;
 
 /// A running application that can be added to a group or given a rule.
@@ -32,6 +33,9 @@ public:
 
     /// Of a running instance, else of the installed application, else the identifier itself.
     std::string name(std::string_view bundleID) const;
+
+    /// What a rule goes by in lists: its application's name, and the title that it asks for.
+    std::string title(const Rule& rule) const;
 
     /// Never null: a generic icon stands in.
     QIcon icon(std::string_view bundleID) const;

@@ -11,6 +11,18 @@ namespace kestrun {
 
 namespace {
 
+/// Keeps Qt's remarks on other programs' icon files out of our log, for as long as it lives.
+class Hush {
+public:
+    Hush() : handler_(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) {}
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush() { qInstallMessageHandler(handler_); }
+
+private:
+    QtMessageHandler handler_;
+};
+
 void paintGeneric(QPainter& painter, const QRectF& square) {
     const double side = square.width();
     const QRectF tile = square - (QMarginsF() + std::round(side / 16));
@@ -30,23 +42,28 @@ bool isBlank(const QImage& image) {
 
 QIcon named(const QString& name) {
     if (name.isEmpty()) return {};
+    const Hush hush;
     return name.startsWith('/') ? QIcon(name) : QIcon::fromTheme(name);
+}
+
+QImage rendered(const QIcon& icon, QSize size, double devicePixelRatio) {
+    const Hush hush;
+    return icon.pixmap(size, devicePixelRatio).toImage();
 }
 
 } // namespace
 
 // Every icon fills the same square, whatever sizes and proportions it comes in.
 QIcon installedIcon(const InstalledApplication& application) {
-    return drawnIcon(
-        [source = named(toQt(application.icon))](QPainter& painter, const QRectF& square, QIcon::Mode) {
-            const QImage image =
-                source.pixmap(square.size().toSize(), painter.device()->devicePixelRatio()).toImage();
-            if (isBlank(image)) return paintGeneric(painter, square);
-            QRectF target({}, QSizeF(image.size()).scaled(square.size(), Qt::KeepAspectRatio));
-            target.moveCenter(square.center());
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(target, image);
-        });
+    return drawnIcon([source = named(toQt(application.icon))](QPainter& painter, const QRectF& square,
+                                                              QIcon::Mode) {
+        const QImage image = rendered(source, square.size().toSize(), painter.device()->devicePixelRatio());
+        if (isBlank(image)) return paintGeneric(painter, square);
+        QRectF target({}, QSizeF(image.size()).scaled(square.size(), Qt::KeepAspectRatio));
+        target.moveCenter(square.center());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, image);
+    });
 }
 
 } // namespace kestrun

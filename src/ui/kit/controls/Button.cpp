@@ -16,8 +16,7 @@ constexpr int symbolGap = 6;
 constexpr int menuArrowWidth = 16;
 
 Color fillOf(Button::Kind kind) {
-    if (kind == Button::Kind::prominent) return Color::accent;
-    return kind == Button::Kind::destructive ? Color::red : Color::clear;
+    return kind == Button::Kind::prominent ? Color::accent : Color::clear;
 }
 
 Color inkOf(Button::Kind kind) {

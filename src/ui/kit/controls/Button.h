@@ -12,7 +12,7 @@ enum class ControlSize { regular, small };
 /// A push button. `setDefault(true)` makes Return press it.
 class Button : public QPushButton {
 public:
-    enum class Kind { standard, prominent, destructive };
+    enum class Kind { standard, prominent };
 
     Button(std::string_view title, std::function<void()> action, Kind kind = Kind::standard,
            ControlSize size = ControlSize::regular);

@@ -56,8 +56,7 @@ private:
             auto* button = new Button(alert.buttons[index], [this, index] { answer(index); });
             button->setMinimumWidth(std::max(narrowestButton, button->sizeHint().width()));
             button->setDefault(index == 0);
-            if (index == 0)
-                button->setKind(alert.isDestructive ? Button::Kind::destructive : Button::Kind::prominent);
+            if (index == 0) button->setKind(Button::Kind::prominent);
             row->addWidget(button);
         }
         return row;

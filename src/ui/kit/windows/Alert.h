@@ -24,8 +24,6 @@ struct Alert {
     std::string note;
     /// The first is the default, which Return presses; Esc presses the last.
     std::vector<std::string> buttons;
-    /// Draws the first button as a warning.
-    bool isDestructive = false;
     /// Shown under the note and taken over by the alert; still alive while the completion runs. Its first
     /// text field gets the keyboard, with its text selected.
     QWidget* accessory = nullptr;

@@ -1,13 +1,12 @@
 #include "ui/settings/pages/SettingsForm.h"
 
-#include "ui/kit/PlainText.h"
 #include "ui/kit/controls/CheckBox.h"
 #include "ui/kit/controls/PopUpPicker.h"
+#include "ui/kit/controls/RadioGroup.h"
 #include "ui/kit/controls/SegmentedControl.h"
 #include "ui/kit/controls/Switch.h"
 #include "ui/kit/look/Font.h"
 
-#include <QRadioButton>
 #include <QSlider>
 
 namespace kestrun {
@@ -47,18 +46,9 @@ QWidget* SettingsForm::segments(const Choice& choice) {
 }
 
 QWidget* SettingsForm::radioGroup(const Choice& choice) {
-    auto* column = Stack::column(6);
-    auto* group = Stack::widget(column);
-    for (const auto& title : choice.titles()) {
-        const int index = column->count();
-        auto* button = new QRadioButton(PlainText::title(title));
-        button->setFont(Font::scaled(TextStyle::callout));
-        button->setFocusPolicy(Qt::TabFocus);
-        column->addWidget(button, 0, Qt::AlignLeft);
-        connect(button, &QRadioButton::clicked, button, [=] { choice.index.set(index); });
-        follow([=] { button->setChecked(choice.index.get() == index); });
-    }
-    return group;
+    auto* control = new RadioGroup(choice.titles(), 6, choice.index.set);
+    follow([=] { control->setSelected(choice.index.get()); });
+    return control;
 }
 
 QWidget* SettingsForm::slider(const Binding<double>& value) {

@@ -150,8 +150,7 @@ QWidget* dropZones(SettingsForm& form, SettingsPanelModel& model) {
 QWidget* gridSize(SettingsForm& form, SettingsPanelModel& model) {
     const auto choice = SettingsForm::choice(
         model.binding(&Settings::dragGrid, &Settings::setDragGrid),
-        [&model] { return model.dragGridChoices(); },
-        [](GridSize size) { return concat(size.cols, " × ", size.rows); });
+        [&model] { return model.dragGridChoices(); }, std::mem_fn(&GridSize::label));
     return new SettingItem(
         L("自由グリッドの分割数", "Custom Grid Size"), form.popUp(choice),
         L("実寸グリッドとミニパレットのマス目の数です。ミニパレットの −／＋ でも変えられます。",

@@ -1,6 +1,5 @@
 #include "ui/hud/views/saved/RuleRow.h"
 
-#include "core/text/Concat.h"
 #include "engine/stores/RuleStore.h"
 #include "ui/hud/model/HUDModel.h"
 #include "ui/kit/Conversions.h"
@@ -13,14 +12,6 @@
 #include <QMenu>
 
 namespace kestrun {
-namespace {
-
-std::string ruleName(const Rule& rule, const AppInfo& appInfo) {
-    const auto fragment = rule.titleContains.value_or("");
-    return appInfo.name(rule.app) + (fragment.empty() ? "" : concat("「", fragment, "」"));
-}
-
-} // namespace
 
 RuleRow::RuleRow(HUDModel& model, const Rule& rule, const AppInfo& appInfo)
     : SavedRow([&model, rule] { model.onApplyRule(rule); }) {
@@ -28,7 +19,7 @@ RuleRow::RuleRow(HUDModel& model, const Rule& rule, const AppInfo& appInfo)
     toggled.enabled = !rule.enabled;
     const auto toggle = [&model, toggled] { model.ruleStore()->update(toggled); };
 
-    const auto name = ruleName(rule, appInfo);
+    const auto name = appInfo.title(rule);
     auto* summary =
         new Label(rule.action.summary(), TextStyle::caption2, Color::secondary, Label::Overflow::elideMiddle);
     auto* lines = Stack::column(0, {new Label(name, TextStyle::callout), summary});
