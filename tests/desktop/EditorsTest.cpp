@@ -60,9 +60,8 @@ TEST_F(Editors, AGroupIsAddedAndNamedAndTheKeyboardGoesBack) {
     EXPECT_EVENTUALLY(desktop.activeWindow(), front);
 }
 
-TEST_F(Editors, AnInstalledApplicationIsChosenAndItsOddIconStaysOutOfTheLog) {
-    desktop.home().write("odd.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">
-        <text transform="scale(1,-1)" font-size="7">odd</text></svg>)svg");
+TEST_F(Editors, AnInstalledApplicationIsChosenAndItsBrokenIconStaysOutOfTheLog) {
+    desktop.home().write("odd.svg", "<svg><never-closed");
     desktop.home().write(".local/share/applications/odd.desktop",
                          "[Desktop Entry]\nType=Application\nName=Oddity\nExec=true\nIcon=" +
                              (desktop.home() / "odd.svg").string());
