@@ -15,7 +15,7 @@ struct Drag : PointerTest {
     }
 
     void shiftDrag(WindowID dragged, Point to) {
-        desktop.startDragging(dragged);
+        startDragging(dragged);
         Input::glideTo({800, 500});
         Input::keyDown("shift");
         dropAt(to);
@@ -23,7 +23,7 @@ struct Drag : PointerTest {
 
     /// For a test that presses in its own way: a window that has just appeared may not take presses yet.
     void awaitDraggable(WindowID dragged) {
-        desktop.startDragging(dragged);
+        startDragging(dragged);
         Input::release();
     }
 
@@ -51,7 +51,16 @@ struct Drag : PointerTest {
         }
         const Point border = rightBorder(left);
         Input::moveTo(border);
+        // A program that draws its own border moves it some time after the window has been resized.
+        waitUntil("the border is under the pointer", [&] { return desktop.isUnderPointer(left); });
         Input::press();
+        catchUp();
+        // In single steps, since Kestrun loses interest in a press that moves nothing for long.
+        int nudges = 0;
+        waitUntil("the window follows the pointer", [&] {
+            Input::moveTo({border.x + 20 + ++nudges, border.y});
+            return eventually([&] { return desktop.frame(left) != leftHalf; }, std::chrono::seconds(1));
+        });
         // Neighbours follow only while the mouse moves, and a slow window resizes well behind it.
         waitUntil("the neighbour follows while the button is down", [&] {
             for (const double distance : {180, 200}) Input::glideTo({border.x + distance, border.y});
@@ -73,7 +82,7 @@ struct Drag : PointerTest {
 
 TEST_F(Drag, DropsOnAZoneWithTheModifierPressedDuringTheDragAndUndoes) {
     start();
-    desktop.startDragging(window);
+    startDragging(window);
     Input::glideTo({1400, 500});
     EXPECT_FALSE(desktop.shows("overlay"));
     Input::keyDown("shift");
@@ -94,7 +103,7 @@ TEST_F(Drag, DropsOnAZoneWithTheModifierPressedFirst) {
     settings.zoneLayout = ZoneLayout::quarters;
     start();
     Input::keyDown("shift");
-    desktop.startDragging(window);
+    startDragging(window);
     dropAt({500, 800});
     EXPECT_EVENTUALLY(desktop.frame(window), Rect{8, 544, 948, 528});
 }
@@ -103,7 +112,7 @@ TEST_F(Drag, DropsOnARangeOfTheFreeGrid) {
     settings.zoneLayout = ZoneLayout::grid;
     settings.gap = 0;
     start();
-    desktop.startDragging(window);
+    startDragging(window);
     Input::glideTo({480, 400});
     Input::keyDown("shift");
     desktop.waitForRole("overlay");
@@ -113,7 +122,7 @@ TEST_F(Drag, DropsOnARangeOfTheFreeGrid) {
 
 TEST_F(Drag, LettingGoOfTheModifierIsAnOrdinaryDrag) {
     start();
-    desktop.startDragging(window);
+    startDragging(window);
     Input::glideTo({800, 400});
     Input::keyDown("shift");
     desktop.waitForRole("overlay");
@@ -144,7 +153,7 @@ TEST_F(Drag, DropsAMaximizedWindow) {
 TEST_F(Drag, FollowsThePointerToAnotherMonitor) {
     desktop.setMonitors({{"left", {0, 0, 1000, 1080}}, {"right", {1000, 0, 920, 800}}});
     start();
-    desktop.startDragging(window);
+    startDragging(window);
     Input::glideTo({600, 300});
     Input::keyDown("shift");
     const WindowID overlay = desktop.waitForRole("overlay");
@@ -161,6 +170,7 @@ TEST_F(Drag, AFastMouseDoesNotUseUpTheProbe) {
     const Point spot = otherTitleSpot();
     Input::moveTo(spot);
     Input::press();
+    catchUp();
     ChildProcess::Arguments tremble{"xdotool"};
     for (int i = 0; i < 200; ++i)
         tremble.insert(tremble.end(), {"mousemove", concat(int(spot.x) + i % 2), concat(int(spot.y))});
@@ -177,6 +187,7 @@ TEST_F(Drag, WorksWithSwappedButtons) {
     ChildProcess::check({"xmodmap", "-e", "pointer = 3 2 1"});
     Input::moveTo(otherTitleSpot());
     Input::press(Input::Button::right);
+    catchUp();
     Input::glideTo({1400, 500});
     Input::keyDown("shift");
     desktop.waitForRole("overlay");

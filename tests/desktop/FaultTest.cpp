@@ -223,7 +223,7 @@ TEST_F(ClosingWindows, InTheMiddleOfADragNothingElseMovesAndTheNextDragWorks) {
     desktop.place(doomed, {900, 200, 400, 300});
     start();
     const auto dragToTheRight = [this](WindowID dragged) {
-        desktop.startDragging(dragged);
+        startDragging(dragged);
         Input::keyDown("shift");
         Input::glideTo({1400, 500});
         desktop.waitForRole("overlay");

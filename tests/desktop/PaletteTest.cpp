@@ -89,7 +89,7 @@ TEST_F(Palette, MovesByItsMarginAndKeepsItsGrid) {
 
 TEST_F(Palette, TakesOverFromTheDragPaletteInItsPlace) {
     start();
-    desktop.startDragging(window);
+    startDragging(window);
     Input::glideTo({900, 600});
     Input::keyDown("shift+alt");
     desktop.waitForRole("overlay");

@@ -18,6 +18,12 @@ struct PointerTest : testing::Test {
 
     void start() { kestrun.emplace(desktop, KestrunProcess::Options{.settings = settings}); }
 
+    /// Returns once Kestrun has dealt with the input so far. It looks up what a press has hit only when it
+    /// hears of it, and a test moves on sooner than any hand.
+    static void catchUp() { KestrunProcess::kstr({"status"}); }
+
+    void startDragging(WindowID dragged) { desktop.startDragging(dragged, catchUp); }
+
     /// Whether no program holds the pointer.
     bool isPointerFree() const {
         xcb_connection_t* x = desktop.x().xcb();

@@ -1,6 +1,7 @@
 #include "support/desktop/Desktop.h"
 
 #include "core/text/Concat.h"
+#include "platform/linux/x11/XcbPointer.h"
 
 namespace kestrun {
 namespace {
@@ -79,6 +80,12 @@ Point Desktop::titleBar(WindowID window) const {
     return {std::round(visible.x + visible.width * 0.4), visible.y + 12};
 }
 
+bool Desktop::isUnderPointer(WindowID window) const {
+    const auto pointer =
+        owned(xcb_query_pointer_reply(x_.xcb(), xcb_query_pointer(x_.xcb(), x_.root()), nullptr));
+    return pointer && pointer->child == x_.topLevel(window);
+}
+
 WindowID Desktop::activeWindow() const {
     const auto active = x_.numbers(x_.root(), "_NET_ACTIVE_WINDOW");
     return active.empty() ? WindowID{} : active.front();
@@ -128,13 +135,14 @@ void Desktop::place(WindowID window, const Rect& wanted) {
     });
 }
 
-void Desktop::startDragging(WindowID window) {
+void Desktop::startDragging(WindowID window, const std::function<void()>& afterPress) {
     // Mutter ignores presses on a window for as long as it animates it.
     waitUntil("the window follows the pointer", [&] {
         const Point corner = frame(window).origin();
         const Point grip = titleBar(window);
         Input::moveTo(grip);
         Input::press();
+        afterPress();
         Input::glideTo({grip.x + 40, grip.y + 160});
         if (eventually([&] { return frame(window).origin() != corner; }, std::chrono::seconds(2)))
             return true;

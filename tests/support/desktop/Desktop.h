@@ -46,6 +46,8 @@ public:
     Rect frame(WindowID window) const;
     /// A spot on the title bar that is free of buttons.
     Point titleBar(WindowID window) const;
+    /// Whether a press would go to this window or to its decoration.
+    bool isUnderPointer(WindowID window) const;
     WindowID activeWindow() const;
     /// The managed windows, front to back.
     std::vector<WindowID> stacking() const;
@@ -62,7 +64,9 @@ public:
     /// Returns once the corner is there; the window may have its own ideas about the size.
     void place(WindowID window, const Rect& frame);
     /// Presses on the title bar and moves a little, until the window follows. The button stays down.
-    void startDragging(WindowID window);
+    /// `afterPress` runs while the pointer and the window are still where they were.
+    void startDragging(
+        WindowID window, const std::function<void()>& afterPress = [] {});
     void activate(WindowID window);
     void minimize(WindowID window);
     void maximize(WindowID window);

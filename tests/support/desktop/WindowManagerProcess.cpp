@@ -44,7 +44,7 @@ void configureGnome(const TempDir& home) {
 
 void configureIceWM(const TempDir& home) {
     std::string settings =
-        "ShowTaskBar=0\nKeySysAddressBar=\"\"\nKeySysShowDesktop=\"\"\nKeySysCollapseTaskBar=\"\"\n";
+        "ShowTaskBar=0\nWin95Keys=0\nKeySysAddressBar=\"\"\nKeySysShowDesktop=\"\"\nKeySysCollapseTaskBar=\"\"\n";
     for (const char* workspace : {"Prev", "Next", "Last", "1", "2", "3", "4"})
         settings +=
             concat("KeySysWorkspace", workspace, "=\"\"\nKeySysWorkspace", workspace, "TakeWin=\"\"\n");

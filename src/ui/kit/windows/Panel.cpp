@@ -53,12 +53,6 @@ std::vector<Panel*> shownPanels() {
     return panels;
 }
 
-/// A window that is shown again before the keyboard has left it is never told that it has the keyboard.
-void resumeActivation(QWidget& window) {
-    if (QApplication::focusWindow() != window.windowHandle()) return;
-    QT_IGNORE_DEPRECATIONS(QApplication::setActiveWindow(&window);)
-}
-
 void deletePending() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -109,17 +103,21 @@ void Panel::present() {
     if (options_.level == PanelLevel::screenCover)
         for (Panel* other : shownPanels())
             if (other != this) other->resignKey();
-    if (!isVisible()) placedTime_ = ui_.scheduler.now();
+    if (!isVisible()) {
+        placedTime_ = ui_.scheduler.now();
+        // Qt learns late that a hidden window has lost the keyboard. Shown again before that, the window
+        // would be told of the old loss, or never of the new gain. A new native window has no such past.
+        if (windowHandle() && QApplication::focusWindow() == windowHandle()) destroy();
+    }
     introduceWindow();
     updateShape();
     show();
     raise();
     if (!windowFlags().testFlag(Qt::BypassWindowManagerHint)) ui_.ownWindows.joinAllDesktops(winId());
     if (options_.level != PanelLevel::status) ui_.ownWindows.focus(winId());
-    resumeActivation(*this);
 }
 
-/// Qt makes a new native window after one was closed from outside.
+/// The native window may be a new one; Qt also replaces one that was closed from outside.
 void Panel::introduceWindow() {
     const WId window = winId();
     if (std::exchange(introducedWindow_, window) == window) return;
