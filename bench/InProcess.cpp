@@ -191,7 +191,7 @@ void growth() {
         const double before = heapKiB();
         for (int i = 0; i < times; ++i) action();
         Running::settle();
-        // A few KiB come and go with the allocator's and the toolkit's free lists.
+        // Some KiB come and go as the toolkit fills and sweeps its caches.
         report(concat("KiB of heap kept after ", times, " ", what), heapKiB() - before, 32, "");
     };
 
