@@ -25,13 +25,17 @@ std::vector<std::string> keys(const SystemTilingAlert::Features& features) {
 std::string question(const SystemTilingAlert::Features& features) {
     std::string lines;
     for (const auto feature : features) lines += concat("・", titleOf(feature), "\n");
-    return L(concat("ドラッグ配置と同じ操作に macOS のタイル表示も反応するため、配置がずれることがあります。"
-                    "次の機能をオフにしますか？\n\n", lines,
-                    "\nKestrun の設定の「一般」でいつでも元に戻せます。Kestrun を削除する前にも、そこで戻してください。"),
-             concat("macOS tiling reacts to the same drags as Kestrun, which can move windows out of place. "
-                    "Turn off these features?\n\n", lines,
-                    "\nYou can turn them back on anytime in Kestrun Settings > General. "
-                    "Do this before you delete Kestrun, too."));
+    return L(
+        concat(
+            "ドラッグ配置と同じ操作に macOS のタイル表示も反応するため、配置がずれることがあります。"
+            "次の機能をオフにしますか？\n\n",
+            lines,
+            "\nKestrun の設定の「一般」でいつでも元に戻せます。Kestrun を削除する前にも、そこで戻してください。"),
+        concat("macOS tiling reacts to the same drags as Kestrun, which can move windows out of place. "
+               "Turn off these features?\n\n",
+               lines,
+               "\nYou can turn them back on anytime in Kestrun Settings > General. "
+               "Do this before you delete Kestrun, too."));
 }
 
 } // namespace
@@ -77,7 +81,8 @@ void SystemTilingAlert::restore() {
     auto off = turnedOffByKestrun();
     if (off.empty()) {
         settings_.setSystemTilingTurnedOff({});
-        feedback_.notice(L("Kestrun がオフにしたタイル機能はありません", "Kestrun hasn't turned off any tiling features"));
+        feedback_.notice(
+            L("Kestrun がオフにしたタイル機能はありません", "Kestrun hasn't turned off any tiling features"));
         return;
     }
 
@@ -87,9 +92,11 @@ void SystemTilingAlert::restore() {
     log.info(concat("restored system tiling, still off: ", off.size()));
 
     if (off.empty())
-        return feedback_.notice(L("macOS のタイル機能を元に戻しました", "Turned macOS window tiling back on"), Toast::medium);
+        return feedback_.notice(L("macOS のタイル機能を元に戻しました", "Turned macOS window tiling back on"),
+                                Toast::medium);
     feedback_.notice(L("元に戻せませんでした。システム設定で切り替えてください",
-                       "Couldn't turn it back on. Change it in System Settings"), Toast::medium);
+                       "Couldn't turn it back on. Change it in System Settings"),
+                     Toast::medium);
     openSystemSettings();
 }
 
@@ -102,7 +109,8 @@ void SystemTilingAlert::present(const Features& features, bool atLaunch) {
     Alert alert{
         .message = L("macOS のタイル機能がオンになっています", "macOS window tiling is on"),
         .note = question(features),
-        .buttons = {L("オフにする", "Turn Off"), L("システム設定を開く", "Open System Settings"), L("このままにする", "Keep On")},
+        .buttons = {L("オフにする", "Turn Off"), L("システム設定を開く", "Open System Settings"),
+                    L("このままにする", "Keep On")},
     };
     if (atLaunch) alert.suppressionTitle = L("次回から起動時に確認しない", "Don't check at launch");
 
@@ -126,9 +134,11 @@ void SystemTilingAlert::turnOff(const Features& features) {
     log.info(concat("turned off system tiling, remaining: ", remaining.size()));
 
     if (remaining.empty())
-        return feedback_.notice(L("macOS のタイル機能をオフにしました", "Turned off macOS window tiling"), Toast::medium);
+        return feedback_.notice(L("macOS のタイル機能をオフにしました", "Turned off macOS window tiling"),
+                                Toast::medium);
     feedback_.notice(L("オフにできませんでした。システム設定で切り替えてください",
-                       "Couldn't turn it off. Change it in System Settings"), Toast::medium);
+                       "Couldn't turn it off. Change it in System Settings"),
+                     Toast::medium);
     openSystemSettings();
 }
 

@@ -94,8 +94,10 @@ void FeedUpdateController::announce(const std::optional<Release>& release, bool 
 
 void FeedUpdateController::offer(const Release& release) {
     const Alert alert{
-        .message = L(concat("Kestrun ", release.version, " が利用できます"), concat("Kestrun ", release.version, " is available")),
-        .note = concat(L(concat("お使いのバージョンは ", bundle_.version, " です。"), concat("You have version ", bundle_.version, ".")),
+        .message = L(concat("Kestrun ", release.version, " が利用できます"),
+                     concat("Kestrun ", release.version, " is available")),
+        .note = concat(L(concat("お使いのバージョンは ", bundle_.version, " です。"),
+                         concat("You have version ", bundle_.version, ".")),
                        "\n", release.url),
         .buttons = {L("ページを開く", "Open Page"), L("あとで", "Later")},
     };
