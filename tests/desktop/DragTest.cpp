@@ -53,13 +53,20 @@ struct Drag : PointerTest {
         Input::moveTo(border);
         // A program that draws its own border moves it some time after the window has been resized.
         waitUntil("the border is under the pointer", [&] { return desktop.isUnderPointer(left); });
-        Input::press();
-        catchUp();
-        // In single steps, since Kestrun loses interest in a press that moves nothing for long.
-        int nudges = 0;
+        // A program that draws its own border may ignore the first press on it after a click on its title
+        // bar, so a press that resizes nothing is let go and made again.
         waitUntil("the window follows the pointer", [&] {
-            Input::moveTo({border.x + 20 + ++nudges, border.y});
-            return eventually([&] { return desktop.frame(left) != leftHalf; }, std::chrono::seconds(1));
+            Input::moveTo(border);
+            Input::press();
+            catchUp();
+            // In single steps, since Kestrun loses interest in a press that moves nothing for long.
+            for (int nudge = 1; nudge <= 3; ++nudge) {
+                Input::moveTo({border.x + 20 + nudge, border.y});
+                if (eventually([&] { return desktop.frame(left) != leftHalf; }, std::chrono::seconds(1)))
+                    return true;
+            }
+            Input::release();
+            return false;
         });
         // Neighbours follow only while the mouse moves, and a slow window resizes well behind it.
         waitUntil("the neighbour follows while the button is down", [&] {
