@@ -104,6 +104,9 @@ TEST_F(WindowReading, TheWindowAtAPointIsTheFrontOneResizeBordersIncluded) {
     const WindowID front = desktop.launch({"gnome-calculator"});
     ASSERT_EQ(place(back, {100, 100, 700, 700}), arranged(1));
     ASSERT_EQ(place(front, {500, 200, 700, 700}), arranged(1));
+    // A window manager that keeps a new window from stealing the focus may open it behind the others.
+    handle(front).raise();
+    ASSERT_EVENTUALLY(desktop.stacking().front(), front);
 
     EXPECT_EQ(accessibility.windowAt({600, 500}), Element::window(front));
     EXPECT_EQ(accessibility.windowAt({1500, 500}), std::nullopt);
