@@ -20,6 +20,9 @@ constexpr double margin = 14;
 constexpr double headerHeight = 22;
 constexpr double sectionSpacing = 10;
 constexpr Size rowSize{182, 24};
+/// Halfway between the card's content and the list, so that the card's right-aligned hint keeps clear of it.
+constexpr double dividerX =
+    (DragPaletteLayout::footerRect.x + DragPaletteLayout::footerRect.width + left) / 2;
 
 /// An empty section keeps one row's room for its placeholder.
 double sectionHeight(std::size_t count) {
@@ -49,7 +52,7 @@ std::optional<SideItem> SideList::sideItem(Point point) const {
 
 void SideList::paint(QPainter& painter, std::optional<SideItem> hovered) const {
     const double top = DragPaletteLayout::dividerTop;
-    painter.fillRect(QRectF(cardSize.width - margin, top, 1, panelSize().height - margin - top),
+    painter.fillRect(QRectF(dividerX, top, 1, panelSize().height - margin - top),
                      PaletteStyle::divider().resolved());
 
     paintHeader(painter, margin, L("お気に入り", "Favorites"));
