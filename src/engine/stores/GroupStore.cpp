@@ -10,8 +10,13 @@ GroupStore::GroupStore(std::filesystem::path fileURL, Preferences& defaults)
     : ListStore({std::move(fileURL), {Log("Groups"), "groups"}}, {AppGroups::encode, AppGroups::decode}),
       defaults_(defaults) {
     if (Files::exists(this->fileURL())) return;
-    const auto earlier = defaults_.get<std::string>(SettingsFile::legacyGroupsKey);
-    replaceAll(AppGroups::decode(earlier.value_or("")).value_or(List{}));
+    const auto earlier = defaults_.value(SettingsFile::legacyGroupsKey);
+    auto groups = AppGroups::decode(valueAs<std::string>(earlier).value_or(""));
+    // Nothing else holds the earlier groups, so a list that can't be read stays where it is.
+    keepsEarlierGroups_ = earlier && !groups;
+    if (keepsEarlierGroups_)
+        Log("Groups").error("the earlier groups are unreadable; they stay in the preferences");
+    replaceAll(std::move(groups).value_or(List{}));
 }
 
 GroupStore::Added GroupStore::add() {
@@ -20,7 +25,7 @@ GroupStore::Added GroupStore::add() {
 }
 
 void GroupStore::didSave() {
-    defaults_.remove(SettingsFile::legacyGroupsKey);
+    if (!keepsEarlierGroups_) defaults_.remove(SettingsFile::legacyGroupsKey);
 }
 
 } // namespace kestrun

@@ -15,7 +15,8 @@ public:
         bool saved = false;
     };
 
-    /// Without a file, takes over the groups that an earlier version kept in `defaults` and writes one.
+    /// Without a file, takes over the groups that an earlier version kept in `defaults` and writes one. Those
+    /// that can't be read are left in `defaults`.
     GroupStore(std::filesystem::path fileURL, Preferences& defaults);
 
     const std::vector<AppGroup>& groups() const { return records(); }
@@ -28,6 +29,7 @@ private:
     void didSave() override;
 
     Preferences& defaults_;
+    bool keepsEarlierGroups_ = false;
 };
 
 } // namespace kestrun

@@ -144,5 +144,19 @@ TEST_F(ListStoreTest, EarlierGroupsLeaveThePreferencesOnlyOnceTheyAreInTheFile) 
     EXPECT_THAT(preferences.values, IsEmpty());
 }
 
+TEST_F(ListStoreTest, UnreadableEarlierGroupsStayInThePreferences) {
+    for (const PreferenceValue& earlier : {PreferenceValue{"[{oops"}, PreferenceValue{std::int64_t{7}}}) {
+        preferences.set("appGroups", earlier);
+        GroupStore store(dir / "groups.json", preferences);
+        EXPECT_THAT(store.groups(), IsEmpty());
+        EXPECT_TRUE(store.add().saved);
+        EXPECT_EQ(preferences.value("appGroups"), earlier);
+        fs::remove(dir / "groups.json");
+    }
+    EXPECT_THAT(log.errors(),
+                ElementsAre("Groups: the earlier groups are unreadable; they stay in the preferences",
+                            "Groups: the earlier groups are unreadable; they stay in the preferences"));
+}
+
 } // namespace
 } // namespace kestrun
