@@ -6,6 +6,9 @@
 
 #include <gio/gdesktopappinfo.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace kestrun {
 namespace {
 
@@ -61,6 +64,22 @@ TEST_F(AutostartEntryTest, SwitchingOffRemovesTheEntryAndAFailureGivesItsReason)
     folder.write("autostart", "not a folder");
     EXPECT_NE(entry.setEnabled(true).value_or(""), "");
     EXPECT_FALSE(entry.isEnabled());
+}
+
+TEST_F(AutostartEntryTest, StartsTheProgramThatAnUpgradePutInPlaceOfTheRunningOne) {
+    for (const auto& [name, replaced] :
+         {std::pair{"kestrun", false}, {"kestrun", true}, {"kestrun (deleted)", false}}) {
+        const auto program = script(name, "");
+        const int running = ::open(program.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(running, 0);
+        if (replaced) {
+            std::filesystem::remove(program);
+            script(name, "");
+        }
+        EXPECT_EQ(AutostartEntry::fileBehind("/proc/self/fd/" + std::to_string(running)), program)
+            << name << replaced;
+        ::close(running);
+    }
 }
 
 } // namespace

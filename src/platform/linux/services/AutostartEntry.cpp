@@ -12,11 +12,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* group = G_KEY_FILE_DESKTOP_GROUP;
 
-fs::path runningExecutable() {
-    std::error_code ignored;
-    return fs::read_symlink("/proc/self/exe", ignored);
-}
-
 /// One argument of an Exec line.
 std::string quotedArgument(std::string_view argument) {
     std::string text = "\"";
@@ -54,7 +49,16 @@ bool flag(GKeyFile* entry, const char* key, bool whenAbsent) {
 } // namespace
 
 AutostartEntry::AutostartEntry()
-    : AutostartEntry(UserFolders::config() / "autostart" / "kestrun.desktop", runningExecutable()) {}
+    : AutostartEntry(UserFolders::config() / "autostart" / "kestrun.desktop", fileBehind("/proc/self/exe")) {}
+
+fs::path AutostartEntry::fileBehind(const fs::path& link) {
+    std::error_code ignored;
+    std::string path = fs::read_symlink(link, ignored);
+    // The kernel marks a file that is gone so, and what starts at the next login is what is there now.
+    constexpr std::string_view gone = " (deleted)";
+    if (path.ends_with(gone) && !fs::exists(path, ignored)) path.resize(path.size() - gone.size());
+    return path;
+}
 
 bool AutostartEntry::isEnabled() {
     const GLibOwned<GKeyFile> entry(g_key_file_new());

@@ -14,6 +14,10 @@ public:
     AutostartEntry(std::filesystem::path file, std::filesystem::path executable)
         : file_(std::move(file)), executable_(std::move(executable)) {}
 
+    /// The file that a link of /proc, such as /proc/self/exe, names; also after an upgrade put a new file in
+    /// the place of the one that is running.
+    static std::filesystem::path fileBehind(const std::filesystem::path& link);
+
     /// An entry that the desktop's own settings have switched off, or that starts another copy, reads as off.
     bool isEnabled() override;
     std::optional<std::string> setEnabled(bool enabled) override;
