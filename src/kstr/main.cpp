@@ -55,12 +55,18 @@ ExitCode cannotConnect(const std::filesystem::path& socket, int error) {
 }
 
 ExitCode send(const CLICommands::Request& command) {
+    // The program would hang up without a word, which would look as if it had stopped answering.
+    const auto line = CLIProtocol::encodeLine(command.request);
+    if (line.size() > LineClient::longestLine)
+        return complain(ExitCode::usageError,
+                        L(concat("依頼が長すぎます（", LineClient::longestLine, " バイトまで）"),
+                          concat("The request is too long (at most ", LineClient::longestLine, " bytes)")));
+
     const auto socket = CLIProtocol::socketURL();
     auto client = LineClient::connect(socket, patience);
     if (!client) return cannotConnect(socket, errno);
 
-    const auto reply =
-        client->send(CLIProtocol::encodeLine(command.request)) ? client->receiveLine() : std::nullopt;
+    const auto reply = client->send(line) ? client->receiveLine() : std::nullopt;
     if (!reply)
         return complain(ExitCode::unreachable, L("Kestrun から応答がありません", "Kestrun didn't reply"));
     try {

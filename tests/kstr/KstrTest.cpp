@@ -78,6 +78,8 @@ TEST_F(Kstr, HelpVersionAndUsageErrorsNeedNoServer) {
     EXPECT_THAT(run({"-v"}), FieldsAre(0, concat("kstr ", programVersion(), '\n'), ""));
     EXPECT_THAT(run({"undo", "\x1B[2J\xC0\x9B"}),
                 FieldsAre(2, "", "Unknown argument for undo:  [2J\uFFFD\uFFFD\n"));
+    EXPECT_THAT(run({"ws", "restore", std::string(70'000, 'a')}),
+                FieldsAre(2, "", "The request is too long (at most 65535 bytes)\n"));
 
     home.write("Kestrun/settings.json", R"({"language":"ja"})");
     EXPECT_THAT(run({"tile", "--app"}), FieldsAre(2, "", "--app の値がありません\n"));

@@ -1,5 +1,7 @@
 #include "control/socket/LineConnection.h"
 
+#include "core/socket/LineClient.h"
+
 #include <sys/socket.h>
 
 #include <array>
@@ -9,7 +11,6 @@ namespace kestrun {
 namespace {
 
 constexpr double patience = 5;
-constexpr std::size_t longestUnfinishedLine = 65'535;
 
 bool mustWait(ssize_t result) {
     return result < 0 && (errno == EAGAIN || errno == EINTR);
@@ -35,7 +36,7 @@ void LineConnection::read() {
     const std::string_view bytes(buffer.data(), count);
     received_ += bytes;
     if (bytes.find('\n') != std::string_view::npos) return deliver();
-    if (received_.size() > longestUnfinishedLine) return end();
+    if (received_.size() > LineClient::longestLine) return end();
     start();
 }
 

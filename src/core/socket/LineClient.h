@@ -13,6 +13,9 @@ namespace kestrun {
 /// One connection to the running program's socket. Its calls block, so it is for other processes.
 class LineClient {
 public:
+    /// In bytes, with its line feed: the program gives up on a client that sends more without one.
+    static constexpr std::size_t longestLine = 65'535;
+
     /// None, with the reason in `errno`, when nothing listens there. `patience` bounds this and every
     /// later wait.
     static std::optional<LineClient> connect(const std::filesystem::path& socket,
