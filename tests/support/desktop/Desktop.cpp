@@ -83,7 +83,17 @@ Point Desktop::titleBar(WindowID window) const {
 bool Desktop::isUnderPointer(WindowID window) const {
     const auto pointer =
         owned(xcb_query_pointer_reply(x_.xcb(), xcb_query_pointer(x_.xcb(), x_.root()), nullptr));
-    return pointer && pointer->child == x_.topLevel(window);
+    if (!pointer) return false;
+    const WindowID top = x_.topLevel(window);
+    if (pointer->child == top) return true;
+    // KWin's resize border is an invisible window of its own, stacked right next to the frame.
+    const auto attributes = owned(xcb_get_window_attributes_reply(
+        x_.xcb(), xcb_get_window_attributes(x_.xcb(), pointer->child), nullptr));
+    if (!attributes || attributes->_class != XCB_WINDOW_CLASS_INPUT_ONLY) return false;
+    const auto stack = x_.children(x_.root());
+    const auto border = std::ranges::find(stack, pointer->child);
+    return border != stack.end() && ((border != stack.begin() && *std::prev(border) == top) ||
+                                     (std::next(border) != stack.end() && *std::next(border) == top));
 }
 
 WindowID Desktop::activeWindow() const {
