@@ -55,6 +55,9 @@ TEST_F(GroupEditor, StoresTheNameAsItIsTypedButTrimmedAndNeverBlank) {
     EXPECT_EQ(field(window)->text(), "  Deep work ");
 
     retype(window, " ");
+    User::click(rows(window)[0]);
+    EXPECT_EQ(field(window)->text(), "Deep work");
+    retype(window, " ");
     User::click(rows(window)[1]);
     EXPECT_EQ(listed(window), (Texts{"Deep work", "0", "Play", "0"}));
     User::key(window, Qt::Key_Up);

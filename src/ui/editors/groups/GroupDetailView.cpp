@@ -53,6 +53,10 @@ void GroupDetailView::redraw() {
     members_->setRows(rows);
 }
 
+void GroupDetailView::didChoose() {
+    name_->revert();
+}
+
 QLayout* GroupDetailView::nameRow() {
     name_ = new NameField(L("グループ名", "Group name"), [this](const std::string& name) {
         edit([&](AppGroup& group) { group.name = name; });

@@ -15,6 +15,9 @@ class GroupDetailView final : public DetailPane<AppGroup> {
 public:
     GroupDetailView(const UIContext& ui, const AppGroup& group, OnChange onChange);
 
+    /// Puts the stored name back in place of a draft, a blank one among them.
+    void didChoose() override;
+
 private:
     void redraw() override;
 
