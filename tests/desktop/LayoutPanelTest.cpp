@@ -46,6 +46,12 @@ struct LayoutPanel : testing::Test {
 
     bool isOpen() const { return desktop.shows("layout-panel"); }
 
+    /// Menus and tooltips among them.
+    long viewableWindows() const {
+        return std::ranges::count_if(desktop.x().children(desktop.x().root()),
+                                     [&](WindowID window) { return desktop.x().isViewable(window); });
+    }
+
     std::vector<WindowID> stacking() const {
         auto windows = desktop.stacking();
         std::erase(windows, panel);
@@ -66,6 +72,7 @@ struct LayoutPanel : testing::Test {
     Point row(int index) const { return inPanel(150, 91 + 28 * index); }
     Point cell(int col, int row) const { return inPanel(367 + 92 * col, 177 + 85 * row); }
     Point firstFavorite() const { return inPanel(870, 178); }
+    Point everythingHere() const { return inPanel(350, 445); }
 
     Desktop desktop;
     WindowID third = launch(50);
@@ -106,13 +113,9 @@ TEST_F(LayoutPanel, PlacesByGridPad) {
 
 TEST_F(LayoutPanel, FavoriteIsRenamedAndUsedWithoutKeepOpen) {
     start(false, {{Uuid::random(), "Old", GridSlot{{2, 1}, {0, 0}, {0, 0}}}});
-    const auto windowCount = [&] {
-        return std::ranges::count_if(desktop.x().children(desktop.x().root()),
-                                     [&](WindowID window) { return desktop.x().isViewable(window); });
-    };
-    const auto withoutMenu = windowCount();
+    const auto withoutMenu = viewableWindows();
     Input::click(firstFavorite(), Input::Button::right);
-    waitUntil("the menu opens", [&] { return windowCount() > withoutMenu; });
+    waitUntil("the menu opens", [&] { return viewableWindows() > withoutMenu; });
     Input::key("Down");
     Input::key("Return");
     Input::type("wide");
@@ -128,9 +131,28 @@ TEST_F(LayoutPanel, FavoriteIsRenamedAndUsedWithoutKeepOpen) {
 
 TEST_F(LayoutPanel, ClickElsewhereHidesItWithoutKeepOpen) {
     start(false);
+    const auto withoutTooltip = viewableWindows();
+    Input::moveTo(everythingHere());
+    waitUntil("the tooltip shows", [&] { return viewableWindows() > withoutTooltip; });
+    kestrun->kstr({"status"}); // Kestrun has seen what the tooltip did to the focus, if anything.
+    ASSERT_TRUE(isOpen());
+    ASSERT_TRUE(hasKeyboard(panel));
+
     Input::click({200, 900});
     EXPECT_EVENTUALLY(isOpen(), false);
     EXPECT_EVENTUALLY(hasKeyboard(third), true);
+}
+
+TEST_F(LayoutPanel, WindowThatClosedWhileListedGivesFeedbackAndAFreshList) {
+    start();
+    desktop.quit(first);
+    Input::key("a");
+    desktop.waitForRole("toast");
+    ASSERT_TRUE(hasKeyboard(panel));
+
+    Input::click(row(0));
+    Input::key("a");
+    EXPECT_EVENTUALLY(desktop.frame(second), leftHalf);
 }
 
 TEST_F(LayoutPanel, HandsTheKeyboardToTheRangeSelector) {

@@ -44,9 +44,11 @@ void HUDController::followFocusedWindow() {
     const auto window = arranger_.windows().frontWindow();
     if (!window || !window->isStandard()) return;
     if (windowsOf(model_.selected()) == std::vector{*window}) return;
-    const auto screen = arranger_.screens().screenOf(*window);
-    if (!screen) return;
-    model_.setScreen(screen);
+    // Off every display the window can't be listed, but the list may still be stale.
+    if (const auto screen = arranger_.screens().screenOf(*window))
+        model_.setScreen(screen);
+    else
+        model_.reloadWindows();
     selectInList(*window);
 }
 

@@ -47,7 +47,7 @@ Miniature& Miniature::windows(const std::vector<Rect>& frames, const Rect& area,
 Miniature& Miniature::placement(const PlacementFavorite::Placement& placement) {
     constexpr double gap = 1;
     constexpr Surface filled{.radius = 1, .fill = Color::accent};
-    const Rect area = bounds_.insetBy(1);
+    const Rect area = bounds_.insetBy(1.5);
     const Rect sampleWindow{area.x + area.width / 4, area.y + area.height / 4, area.width / 2,
                             area.height / 2};
 
