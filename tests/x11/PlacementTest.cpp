@@ -23,21 +23,29 @@ struct PlacementOfProgram : Placement, testing::WithParamInterface<const char*> 
 
 TEST_P(PlacementOfProgram, TheVisibleFrameIsThePlannedOneAlsoWhenItWasMaximised) {
     const WindowID window = desktop.launch({GetParam()});
+    const auto placeMaximised = [&] {
+        desktop.maximize(window);
+        ASSERT_EVENTUALLY(desktop.frame(window).width, testing::Ge(1920));
+        // In use it stays so for a while, long enough for a program to make a note of its former size.
+        EXPECT_FALSE(eventually([&] { return !desktop.hasState(window, "MAXIMIZED_VERT"); },
+                                std::chrono::milliseconds(1000)));
+        EXPECT_EQ(place(window, leftHalf), arranged(1));
+        EXPECT_FALSE(desktop.hasState(window, "MAXIMIZED_VERT"));
+        EXPECT_EVENTUALLY(desktop.frame(window), leftHalf);
+        // A program that answers late must not undo the placement.
+        EXPECT_FALSE(
+            eventually([&] { return desktop.frame(window) != leftHalf; }, std::chrono::milliseconds(700)))
+            << testing::PrintToString(desktop.frame(window));
+    };
+
+    // A new window may still go back to the size it started with when it is set free.
+    placeMaximised();
     for (const Rect& frame : {leftHalf, lowerRight}) {
         EXPECT_EQ(place(window, frame), arranged(1));
         EXPECT_EQ(desktop.frame(window), frame);
         EXPECT_EQ(handle(window).frame(), frame);
     }
-
-    desktop.maximize(window);
-    ASSERT_EVENTUALLY(desktop.frame(window).width, testing::Ge(1920));
-    EXPECT_EQ(place(window, leftHalf), arranged(1));
-    EXPECT_FALSE(desktop.hasState(window, "MAXIMIZED_VERT"));
-    EXPECT_EVENTUALLY(desktop.frame(window), leftHalf);
-    // A program that answers late must not undo the placement.
-    EXPECT_FALSE(
-        eventually([&] { return desktop.frame(window) != leftHalf; }, std::chrono::milliseconds(700)))
-        << testing::PrintToString(desktop.frame(window));
+    placeMaximised();
     EXPECT_EQ(learntMinimum(applications.withPid(handle(window).pid())->bundleID->c_str()), Size{});
 }
 

@@ -83,6 +83,7 @@ void WindowMover::setFree(const Changes& changes) {
     clients_.refresh();
     bool isAnyHeld = false;
     std::map<xcb_window_t, Margins> formerShadows;
+    std::vector<xcb_window_t> ownFrames;
     for (const auto& [window, change] : changes) {
         const auto* client = clients_.find(window);
         if (!client || !(client->isShaded || client->isMaximized)) continue;
@@ -90,11 +91,16 @@ void WindowMover::setFree(const Changes& changes) {
         if (client->isMaximized) {
             windowManager_.unmaximize(window);
             formerShadows[window] = client->shadow;
+            if (client->decoration == Margins{}) ownFrames.push_back(window);
         }
         unconfirmed_.insert(window);
         isAnyHeld = true;
     }
-    if (isAnyHeld && windowManager_.catchUp()) awaitShadows(formerShadows);
+    if (!isAnyHeld || !windowManager_.catchUp()) return;
+    if (windowManager_.supports("_GTK_FRAME_EXTENTS"))
+        awaitShadows(formerShadows);
+    else
+        awaitNewHints(std::move(ownFrames));
 }
 
 /// A window in one of KWin's own tiles, where every Shift-drag ends, ignores requests to move, and nothing
@@ -120,7 +126,6 @@ void WindowMover::retryTiledWindows() {
 
 /// A program that draws its own frame has no shadow while maximised, and takes its time to say it is back.
 void WindowMover::awaitShadows(const std::map<xcb_window_t, Margins>& formerShadows) {
-    if (!windowManager_.supports("_GTK_FRAME_EXTENTS")) return;
     std::vector<xcb_window_t> windows;
     auto timeout = possibleAftermath;
     for (const auto& [window, shadow] : formerShadows) {
@@ -131,6 +136,24 @@ void WindowMover::awaitShadows(const std::map<xcb_window_t, Margins>& formerShad
     await(windows, timeout, [&](const ClientWindow& client) {
         return client.decoration != Margins{} || client.shadow != formerShadows.at(client.id);
     });
+}
+
+/// Without a compositor such a program has no shadow to wait for, yet once set free it may still ask for a
+/// size of its own, the one it had before it was maximised. It does so right after it gives its size hints
+/// anew, and the window manager must have heard that request before ours.
+void WindowMover::awaitNewHints(std::vector<xcb_window_t> windows) {
+    if (windows.empty()) return;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + possibleAftermath;
+    const auto hints = x11_.atom("WM_NORMAL_HINTS");
+    const auto isNewHint = [&](const xcb_generic_event_t& event) {
+        const auto& change = eventAs<xcb_property_notify_event_t>(event);
+        return eventType(event) == XCB_PROPERTY_NOTIFY && change.atom == hints &&
+               std::erase(windows, change.window) > 0 && windows.empty();
+    };
+    while (!windows.empty() && Clock::now() < deadline)
+        x11_.waitFor(isNewHint, std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()));
+    windowManager_.catchUpWithDesktop();
 }
 
 void WindowMover::await(const std::vector<xcb_window_t>& windows, std::chrono::milliseconds timeout,

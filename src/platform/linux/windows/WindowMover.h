@@ -40,6 +40,7 @@ private:
     void setFree(const Changes& changes);
     void retryTiledWindows();
     void awaitShadows(const std::map<xcb_window_t, Margins>& formerShadows);
+    void awaitNewHints(std::vector<xcb_window_t> windows);
     void await(const std::vector<xcb_window_t>& windows, std::chrono::milliseconds timeout,
                const std::function<bool(const ClientWindow&)>& isReady);
     void place(const ClientWindow& client, const Change& change, const CoordinateSpace& space);
