@@ -114,6 +114,8 @@ TEST_F(HotKeysTest, StaysOnItsPhysicalKeyAndIsNamedByTheLatinLayout) {
     EXPECT_EQ(platform.keyboardLayout.character(KeyCode::equal), std::nullopt) << "a dead key";
     EXPECT_EQ(platform.keyboardLayout.keyCode(scanRightAlt), std::nullopt) << "AltGr is not Alt";
 
+    // Mutter keeps the keyboard group to the input source that it has chosen itself.
+    if (WindowManagerProcess::name() == "mutter") return;
     setLayout("us,ru,fr", "grp:caps_toggle");
     for (const char* name : {"z", "w", "z"}) {
         tap({scanCapsLock});
