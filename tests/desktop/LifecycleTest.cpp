@@ -48,23 +48,28 @@ TEST(Lifecycle, TakesOverTheFormerDataFolder) {
 }
 
 TEST(Lifecycle, TheQuestionAtLaunchSwitchesTheWindowManagersEdgeTilingOff) {
-    const ScopedVariable choice("KESTRUN_TEST_WM", "xfwm4");
-    Desktop desktop;
-    const auto edgeTiling = [] {
-        return ChildProcess::run({"xfconf-query", "-c", "xfwm4", "-p", "/general/tile_on_move"}).output;
+    const std::pair<const char*, ChildProcess::Arguments> switches[] = {
+        {"xfwm4", {"xfconf-query", "-c", "xfwm4", "-p", "/general/tile_on_move"}},
+        {"metacity", {"gsettings", "get", "org.gnome.metacity", "edge-tiling"}},
     };
-    ASSERT_EVENTUALLY(edgeTiling(), "true\n");
-    auto settings = KestrunProcess::usualSettings();
-    settings.checkSystemTiling = true;
-    KestrunProcess kestrun(desktop, {.settings = settings});
+    for (const auto& [manager, query] : switches) {
+        const ScopedVariable choice("KESTRUN_TEST_WM", manager);
+        Desktop desktop;
+        const auto edgeTiling = [&query] { return ChildProcess::run(query).output; };
+        ASSERT_EVENTUALLY(edgeTiling(), "true\n") << manager;
+        auto settings = KestrunProcess::usualSettings();
+        settings.checkSystemTiling = true;
+        KestrunProcess kestrun(desktop, {.settings = settings});
 
-    const WindowID question = desktop.waitForRole("alert");
-    ASSERT_EVENTUALLY(desktop.x().inputFocus(), question);
-    EXPECT_EQ(edgeTiling(), "true\n");
-    Input::key("Return");
-    EXPECT_EVENTUALLY(edgeTiling(), "false\n");
-    EXPECT_EVENTUALLY(kestrun.storedSettings().systemTilingTurnedOff,
-                      testing::ElementsAre("EnableTilingByEdgeDrag", "EnableTopTilingByEdgeDrag"));
+        const WindowID question = desktop.waitForRole("alert");
+        ASSERT_EVENTUALLY(desktop.x().inputFocus(), question) << manager;
+        EXPECT_EQ(edgeTiling(), "true\n") << manager;
+        Input::key("Return");
+        EXPECT_EVENTUALLY(edgeTiling(), "false\n") << manager;
+        EXPECT_EVENTUALLY(kestrun.storedSettings().systemTilingTurnedOff,
+                          testing::ElementsAre("EnableTilingByEdgeDrag", "EnableTopTilingByEdgeDrag"))
+            << manager;
+    }
 }
 
 } // namespace
