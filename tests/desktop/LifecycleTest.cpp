@@ -1,6 +1,7 @@
 #include "support/desktop/Desktop.h"
 #include "support/desktop/Eventually.h"
 #include "support/desktop/KestrunProcess.h"
+#include "support/desktop/Tray.h"
 
 #include <csignal>
 
@@ -47,7 +48,7 @@ TEST(Lifecycle, TakesOverTheFormerDataFolder) {
     EXPECT_EQ(kestrun.storedSettings().gap, 20);
 }
 
-TEST(Lifecycle, TheQuestionAtLaunchSwitchesTheWindowManagersEdgeTilingOff) {
+TEST(Lifecycle, TheQuestionAtLaunchSwitchesTheWindowManagersEdgeTilingOffAndSettingsBackOn) {
     const std::pair<const char*, ChildProcess::Arguments> switches[] = {
         {"xfwm4", {"xfconf-query", "-c", "xfwm4", "-p", "/general/tile_on_move"}},
         {"metacity", {"gsettings", "get", "org.gnome.metacity", "edge-tiling"}},
@@ -55,6 +56,7 @@ TEST(Lifecycle, TheQuestionAtLaunchSwitchesTheWindowManagersEdgeTilingOff) {
     for (const auto& [manager, query] : switches) {
         const ScopedVariable choice("KESTRUN_TEST_WM", manager);
         Desktop desktop;
+        Tray tray(desktop);
         const auto edgeTiling = [&query] { return ChildProcess::run(query).output; };
         ASSERT_EVENTUALLY(edgeTiling(), "true\n") << manager;
         auto settings = KestrunProcess::usualSettings();
@@ -69,6 +71,14 @@ TEST(Lifecycle, TheQuestionAtLaunchSwitchesTheWindowManagersEdgeTilingOff) {
         EXPECT_EVENTUALLY(kestrun.storedSettings().systemTilingTurnedOff,
                           testing::ElementsAre("EnableTilingByEdgeDrag", "EnableTopTilingByEdgeDrag"))
             << manager;
+
+        constexpr int settingsItem = 6;
+        constexpr Point turnBackOn{396, 370};
+        tray.choose({settingsItem});
+        const Rect settingsWindow = desktop.frame(desktop.waitForRole("settings"));
+        Input::click({settingsWindow.x + turnBackOn.x, settingsWindow.y + turnBackOn.y});
+        EXPECT_EVENTUALLY(edgeTiling(), "true\n") << manager;
+        EXPECT_EVENTUALLY(kestrun.storedSettings().systemTilingTurnedOff, testing::IsEmpty()) << manager;
     }
 }
 
