@@ -1,6 +1,7 @@
 #include "support/desktop/Desktop.h"
 #include "support/desktop/Eventually.h"
 #include "support/desktop/KestrunProcess.h"
+#include "support/desktop/Tray.h"
 
 #include <csignal>
 
@@ -47,24 +48,38 @@ TEST(Lifecycle, TakesOverTheFormerDataFolder) {
     EXPECT_EQ(kestrun.storedSettings().gap, 20);
 }
 
-TEST(Lifecycle, TheQuestionAtLaunchSwitchesTheWindowManagersEdgeTilingOff) {
-    const ScopedVariable choice("KESTRUN_TEST_WM", "xfwm4");
-    Desktop desktop;
-    const auto edgeTiling = [] {
-        return ChildProcess::run({"xfconf-query", "-c", "xfwm4", "-p", "/general/tile_on_move"}).output;
+TEST(Lifecycle, TheQuestionAtLaunchSwitchesTheWindowManagersEdgeTilingOffAndSettingsBackOn) {
+    const std::pair<const char*, ChildProcess::Arguments> switches[] = {
+        {"xfwm4", {"xfconf-query", "-c", "xfwm4", "-p", "/general/tile_on_move"}},
+        {"metacity", {"gsettings", "get", "org.gnome.metacity", "edge-tiling"}},
     };
-    ASSERT_EVENTUALLY(edgeTiling(), "true\n");
-    auto settings = KestrunProcess::usualSettings();
-    settings.checkSystemTiling = true;
-    KestrunProcess kestrun(desktop, {.settings = settings});
+    for (const auto& [manager, query] : switches) {
+        const ScopedVariable choice("KESTRUN_TEST_WM", manager);
+        Desktop desktop;
+        Tray tray(desktop);
+        const auto edgeTiling = [&query] { return ChildProcess::run(query).output; };
+        ASSERT_EVENTUALLY(edgeTiling(), "true\n") << manager;
+        auto settings = KestrunProcess::usualSettings();
+        settings.checkSystemTiling = true;
+        KestrunProcess kestrun(desktop, {.settings = settings});
 
-    const WindowID question = desktop.waitForRole("alert");
-    ASSERT_EVENTUALLY(desktop.x().inputFocus(), question);
-    EXPECT_EQ(edgeTiling(), "true\n");
-    Input::key("Return");
-    EXPECT_EVENTUALLY(edgeTiling(), "false\n");
-    EXPECT_EVENTUALLY(kestrun.storedSettings().systemTilingTurnedOff,
-                      testing::ElementsAre("EnableTilingByEdgeDrag", "EnableTopTilingByEdgeDrag"));
+        const WindowID question = desktop.waitForRole("alert");
+        ASSERT_EVENTUALLY(desktop.x().inputFocus(), question) << manager;
+        EXPECT_EQ(edgeTiling(), "true\n") << manager;
+        Input::key("Return");
+        EXPECT_EVENTUALLY(edgeTiling(), "false\n") << manager;
+        EXPECT_EVENTUALLY(kestrun.storedSettings().systemTilingTurnedOff,
+                          testing::ElementsAre("EnableTilingByEdgeDrag", "EnableTopTilingByEdgeDrag"))
+            << manager;
+
+        constexpr int settingsItem = 6;
+        constexpr Point turnBackOn{396, 370};
+        tray.choose({settingsItem});
+        const Rect settingsWindow = desktop.frame(desktop.waitForRole("settings"));
+        Input::click({settingsWindow.x + turnBackOn.x, settingsWindow.y + turnBackOn.y});
+        EXPECT_EVENTUALLY(edgeTiling(), "true\n") << manager;
+        EXPECT_EVENTUALLY(kestrun.storedSettings().systemTilingTurnedOff, testing::IsEmpty()) << manager;
+    }
 }
 
 } // namespace

@@ -60,6 +60,25 @@ TEST_F(TrayMenu, IsRebuiltForThePermissionFailedShortcutsAndTheLanguage) {
     EXPECT_THAT(titles(open()), Contains("Kestrun を終了"));
 }
 
+TEST_F(TrayMenu, OffersAnUpdateCheckOnlyWithAControllerAndNotWhileItChecks) {
+    struct Updates final : UpdateController {
+        void checkForUpdates() override { isChecking = true; }
+        bool canCheckForUpdates() const override { return !isChecking; }
+        bool automaticallyChecksForUpdates() const override { return true; }
+        void setAutomaticallyChecksForUpdates(bool) override {}
+        bool isChecking = false;
+    } updates;
+    statusBar.updater = &updates;
+
+    const auto shown = titles(open());
+    const auto about = std::ranges::find(shown, "About Kestrun");
+    ASSERT_NE(about, shown.end());
+    EXPECT_EQ(*std::next(about), "Check for Updates…");
+    User::choose(open(), "Check for Updates…");
+    EXPECT_TRUE(updates.isChecking);
+    EXPECT_FALSE(item(open(), "Check for Updates…")->isEnabled());
+}
+
 TEST_F(TrayMenu, ShowsTheShortcutInEffect) {
     EXPECT_EQ(item(open(), "Open Layout Panel")->shortcut(), QKeySequence("Ctrl+Alt+Space"));
     settings.setShortcut(std::nullopt, Command::showHUD);
