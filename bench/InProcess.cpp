@@ -188,11 +188,14 @@ void growth() {
         // Caches fill during the first rounds.
         for (int i = 0; i < 25; ++i) action();
         Running::settle();
+        // Tens of KiB come and go as the toolkit fills and sweeps its caches, however long it runs, while a
+        // leak grows with every round: three times as many rounds make the one stand out from the other.
+        constexpr int stretch = 3;
         const double before = heapKiB();
-        for (int i = 0; i < times; ++i) action();
+        for (int i = 0; i < stretch * times; ++i) action();
         Running::settle();
-        // Some KiB come and go as the toolkit fills and sweeps its caches.
-        report(concat("KiB of heap kept after ", times, " ", what), heapKiB() - before, 32, "");
+        report(concat("KiB of heap kept for each ", times, " ", what), (heapKiB() - before) / stretch, 32,
+               concat("over ", stretch * times));
     };
 
     measure("placements", 1000, [&] {
