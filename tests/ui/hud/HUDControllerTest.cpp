@@ -56,9 +56,9 @@ TEST_F(PanelController, OpensAboveTheMiddleAndThenWhereTheUserLeftIt) {
 }
 
 TEST_F(PanelController, TopBarStaysWithinReachOnASmallDisplay) {
-    desktop.screens.set({{"small", {0, 0, 1280, 640}, {0, 25, 1280, 615}}});
+    desktop.screens.set({{"small", {100, 0, 960, 540}, {100, 25, 960, 515}}});
     hud.show();
-    EXPECT_EQ(panel()->frame().y, 25);
+    EXPECT_EQ(panel()->frame().origin(), (Point{100, 25}));
 }
 
 TEST_F(PanelController, ShortcutHidesItOnlyWhileItHasTheKeyboard) {

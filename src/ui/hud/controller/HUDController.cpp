@@ -124,11 +124,13 @@ std::optional<Rect> HUDController::rememberedFrame(Size size) const {
     return std::nullopt;
 }
 
-/// A little above the middle, but never so high that the top bar is out of reach on a small display.
+/// A little above the middle. On a display too small for it, such as a scaled laptop screen, the top bar and
+/// the window list stay in reach.
 Rect HUDController::centeredFrame(Size size) const {
     const auto visible = arranger_.screens().screenWithMouse().value_or(Screen{}).visibleFrame;
     const double top = visible.midY() - size.height / 2 - visible.height / 10;
-    return Rect::from({visible.midX() - size.width / 2, std::max(top, visible.minY())}, size);
+    const double left = visible.midX() - size.width / 2;
+    return Rect::from({std::max(left, visible.minX()), std::max(top, visible.minY())}, size);
 }
 
 void HUDController::setPanelFrame(const Rect& frame) {
