@@ -52,6 +52,15 @@ struct LayoutPanel : testing::Test {
                                      [&](WindowID window) { return desktop.x().isViewable(window); });
     }
 
+    bool showsTooltip() const {
+        const auto tooltip = desktop.x().atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
+        const auto windows = desktop.x().children(desktop.x().root());
+        return std::ranges::any_of(windows, [&](WindowID window) {
+            const auto types = desktop.x().numbers(window, "_NET_WM_WINDOW_TYPE");
+            return desktop.x().isViewable(window) && std::ranges::find(types, tooltip) != types.end();
+        });
+    }
+
     std::vector<WindowID> stacking() const {
         auto windows = desktop.stacking();
         std::erase(windows, panel);
@@ -131,9 +140,8 @@ TEST_F(LayoutPanel, FavoriteIsRenamedAndUsedWithoutKeepOpen) {
 
 TEST_F(LayoutPanel, ClickElsewhereHidesItWithoutKeepOpen) {
     start(false);
-    const auto withoutTooltip = viewableWindows();
     Input::moveTo(everythingHere());
-    waitUntil("the tooltip shows", [&] { return viewableWindows() > withoutTooltip; });
+    waitUntil("the tooltip shows", [&] { return showsTooltip(); });
     kestrun->kstr({"status"}); // Kestrun has seen what the tooltip did to the focus, if anything.
     ASSERT_TRUE(isOpen());
     ASSERT_TRUE(hasKeyboard(panel));
