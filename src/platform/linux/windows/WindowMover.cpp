@@ -143,16 +143,13 @@ void WindowMover::awaitShadows(const std::map<xcb_window_t, Margins>& formerShad
 /// anew, and the window manager must have heard that request before ours.
 void WindowMover::awaitNewHints(std::vector<xcb_window_t> windows) {
     if (windows.empty()) return;
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + possibleAftermath;
     const auto hints = x11_.atom("WM_NORMAL_HINTS");
-    const auto isNewHint = [&](const xcb_generic_event_t& event) {
+    const auto isLastNewHint = [&](const xcb_generic_event_t& event) {
         const auto& change = eventAs<xcb_property_notify_event_t>(event);
         return eventType(event) == XCB_PROPERTY_NOTIFY && change.atom == hints &&
                std::erase(windows, change.window) > 0 && windows.empty();
     };
-    while (!windows.empty() && Clock::now() < deadline)
-        x11_.waitFor(isNewHint, std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()));
+    x11_.waitFor(isLastNewHint, possibleAftermath);
     windowManager_.catchUpWithDesktop();
 }
 
