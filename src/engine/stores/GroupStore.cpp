@@ -5,9 +5,14 @@
 #include "platform/Preferences.h"
 
 namespace kestrun {
+namespace {
+
+constexpr Log groupsLog("Groups");
+
+} // namespace
 
 GroupStore::GroupStore(std::filesystem::path fileURL, Preferences& defaults)
-    : ListStore({std::move(fileURL), {Log("Groups"), "groups"}}, {AppGroups::encode, AppGroups::decode}),
+    : ListStore({std::move(fileURL), {groupsLog, "groups"}}, {AppGroups::encode, AppGroups::decode}),
       defaults_(defaults) {
     if (Files::exists(this->fileURL())) return;
     const auto earlier = defaults_.value(SettingsFile::legacyGroupsKey);
@@ -15,7 +20,7 @@ GroupStore::GroupStore(std::filesystem::path fileURL, Preferences& defaults)
     // Nothing else holds the earlier groups, so a list that can't be read stays where it is.
     keepsEarlierGroups_ = earlier && !groups;
     if (keepsEarlierGroups_)
-        Log("Groups").error("the earlier groups are unreadable; they stay in the preferences");
+        groupsLog.error("the earlier groups are unreadable; they stay in the preferences");
     replaceAll(std::move(groups).value_or(List{}));
 }
 
