@@ -32,7 +32,7 @@ void FocusTracker::activate(xcb_window_t window) {
     update();
     expectKeyboard(window);
     if (!panels_->contains(window)) remember(window);
-    windowManager_.activate(window);
+    pendingActivation_ = Activation{window, windowManager_.activate(window)};
 }
 
 void FocusTracker::focusUnmanaged(xcb_window_t window) {
@@ -59,9 +59,20 @@ void FocusTracker::update() {
     const xcb_window_t active = clients_.activeWindow();
     // A window may be active a moment before it is listed.
     if (active != XCB_NONE && !clients_.find(active)) return;
+    if (isOldNews(active)) return;
     if (std::exchange(lastActive_, active) == active || active == XCB_NONE) return;
     panelWithKeyboard_ = panels_->contains(active) ? active : XCB_NONE;
     if (!panels_->contains(active)) remember(active);
+}
+
+/// A window that was active before the window manager carried out our activation mustn't take the place
+/// of the one we have just brought forward, as it would when several are activated in quick succession.
+bool FocusTracker::isOldNews(xcb_window_t active) {
+    if (!pendingActivation_) return false;
+    const auto since = static_cast<std::int32_t>(clients_.activeWindowTime() - pendingActivation_->time);
+    if (active != pendingActivation_->window && since <= 0) return true;
+    pendingActivation_.reset();
+    return false;
 }
 
 const ClientWindow* FocusTracker::latestOnScreen() const {

@@ -40,6 +40,7 @@ private:
     };
 
     void update();
+    bool isOldNews(xcb_window_t active);
     const ClientWindow* latestOnScreen() const;
     void remember(xcb_window_t window);
     void announceChange();
@@ -54,6 +55,12 @@ private:
     /// Shared with the subscriptions, as the toolkit may delete a panel after the platform has gone.
     std::shared_ptr<Panels> panels_ = std::make_shared<Panels>();
     xcb_window_t lastActive_ = XCB_NONE;
+    /// Our latest activation, until the window manager has answered it.
+    struct Activation {
+        xcb_window_t window = XCB_NONE;
+        xcb_timestamp_t time = 0;
+    };
+    std::optional<Activation> pendingActivation_;
     xcb_window_t panelWithKeyboard_ = XCB_NONE;
     xcb_window_t announcedFront_ = XCB_NONE;
     std::optional<Debt> debt_;

@@ -50,8 +50,10 @@ void WindowManager::moveResize(xcb_window_t window, int x, int y, int width, int
           word(height)});
 }
 
-void WindowManager::activate(xcb_window_t window) {
-    send(window, "_NET_ACTIVE_WINDOW", {fromPager, x11_.timestamp()});
+xcb_timestamp_t WindowManager::activate(xcb_window_t window) {
+    const auto time = x11_.timestamp();
+    send(window, "_NET_ACTIVE_WINDOW", {fromPager, time});
+    return time;
 }
 
 void WindowManager::minimize(xcb_window_t window) {

@@ -22,7 +22,8 @@ public:
 
     // All in pixels. The position is the outer corner of the decoration, the size that of the client window.
     void moveResize(xcb_window_t window, int x, int y, int width, int height);
-    void activate(xcb_window_t window);
+    /// Gives the server's time of the request.
+    xcb_timestamp_t activate(xcb_window_t window);
     void minimize(xcb_window_t window);
     void maximize(xcb_window_t window);
     void unmaximize(xcb_window_t window);
