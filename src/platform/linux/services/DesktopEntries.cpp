@@ -7,8 +7,9 @@
 #include <gio/gdesktopappinfo.h>
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <tuple>
+#include <unordered_map>
 
 namespace kestrun {
 namespace {
@@ -16,13 +17,14 @@ namespace {
 constexpr std::string_view entrySuffix = ".desktop";
 
 /// What a window's names are compared with.
-enum class Clue { id, exactWindowClass, windowClass, lastWordOfID, program };
+enum class Clue { id, exactWindowClass, windowClass, lastWordOfID, program, count };
 
 struct Entry {
     InstalledApplication application;
     bool isListed = false;
-    /// All but the exact one in lower case, since programs and their entries seldom agree on capitals.
-    std::map<Clue, std::string> clues;
+    /// In the order of `Clue`. All but the exact one in lower case, since programs and their entries seldom
+    /// agree on capitals.
+    std::array<std::string, static_cast<std::size_t>(Clue::count)> clues;
 };
 
 std::string text(const char* optional) {
@@ -56,11 +58,8 @@ Entry readEntry(GAppInfo* info) {
     const char* const windowClass = g_desktop_app_info_get_startup_wm_class(G_DESKTOP_APP_INFO(info));
     return {.application = {id, text(g_app_info_get_name(info)), text(iconName.get())},
             .isListed = g_app_info_should_show(info) != 0,
-            .clues = {{Clue::id, lowercased(id)},
-                      {Clue::exactWindowClass, text(windowClass)},
-                      {Clue::windowClass, lowercased(text(windowClass))},
-                      {Clue::lastWordOfID, lowercased(afterLast('.', id))},
-                      {Clue::program, lowercased(programOf(info))}}};
+            .clues = {lowercased(id), text(windowClass), lowercased(text(windowClass)),
+                      lowercased(afterLast('.', id)), lowercased(programOf(info))}};
 }
 
 /// Where several entries fit a window the first one wins: a listed one, and of those the plainest.
@@ -81,11 +80,25 @@ struct DesktopEntries::Index {
         for (const GList* item = infos.get(); item; item = item->next)
             entries.push_back(readEntry(G_APP_INFO(item->data)));
         std::ranges::sort(entries, {}, precedence);
+        // Every window's application is looked up on every query, so each clue leads straight to its entry.
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            for (std::size_t clue = 0; clue < entries[i].clues.size(); ++clue)
+                if (const auto& name = entries[i].clues[clue]; !name.empty())
+                    byClue[clue].try_emplace(name, i);
     }
+
     ~Index() { g_signal_handlers_disconnect_by_data(monitor.get(), this); }
+
+    const Entry* withClue(Clue clue, const std::string& name) const {
+        const auto& names = byClue[static_cast<std::size_t>(clue)];
+        const auto found = names.find(name);
+        return found == names.end() ? nullptr : &entries[found->second];
+    }
 
     GLibOwned<GAppInfoMonitor> monitor{g_app_info_monitor_get()};
     std::vector<Entry> entries;
+    /// The first entry, in order of precedence, with each name.
+    std::array<std::unordered_map<std::string, std::size_t>, static_cast<std::size_t>(Clue::count)> byClue;
     bool isStale = false;
 };
 
@@ -134,11 +147,9 @@ std::optional<InstalledApplication> DesktopEntries::owning(const WindowIdentity&
         {Clue::program, instanceName},
         {Clue::lastWordOfID, className},
     };
-    for (const auto& [clue, name] : attempts) {
-        if (name.empty()) continue;
-        for (const auto& entry : index().entries)
-            if (entry.clues.at(clue) == name) return entry.application;
-    }
+    for (const auto& [clue, name] : attempts)
+        if (const auto* entry = name.empty() ? nullptr : index().withClue(clue, name))
+            return entry->application;
     return std::nullopt;
 }
 
