@@ -5,7 +5,8 @@
 namespace kestrun {
 ClientList::ClientList(X11Connection& x11)
     : x11_(x11), reader_(x11), noticing_(x11.received.connect([this](const auto& event) { notice(event); })),
-      announcing_(x11.events.connect([this](const auto&) { announceChanges(); })) {
+      announcing_(x11.events.connect([this](const auto&) { announceChanges(); })),
+      prefetching_(x11.sleeping.connect([this] { prefetchGeometry(); })) {
     refresh();
     announced_.insert(oldestFirst_.begin(), oldestFirst_.end());
 }
@@ -13,7 +14,8 @@ ClientList::ClientList(X11Connection& x11)
 void ClientList::refresh() {
     x11_.receiveEvents();
     if (std::exchange(isRootStale_, false)) readRoot();
-    if (!staleGeometry_.empty()) readStaleClients();
+    takePrefetchedGeometry();
+    if (!staleTopLevels_.empty() || !staleProperties_.empty() || !staleGeometry_.empty()) readStaleClients();
 }
 
 const ClientWindow* ClientList::find(xcb_window_t window) const {
@@ -94,6 +96,7 @@ void ClientList::noticeProperty(const xcb_property_notify_event_t& change) {
         return;
     }
     const auto is = [&](std::string_view name) { return change.atom == x11_.atom(name); };
+    if (is("_NET_ACTIVE_WINDOW")) activeWindowTime_ = change.time;
     if (is("_NET_CLIENT_LIST") || is("_NET_ACTIVE_WINDOW") || is("_NET_CURRENT_DESKTOP"))
         isRootStale_ = hasNews_ = true;
 }
@@ -177,6 +180,35 @@ void ClientList::readStaleClients() {
     for (const auto* client : altered)
         if (!client->struts.empty()) withStruts_.insert(client->id);
     for (const auto window : reader_.readGeometry(take(staleGeometry_))) forget(window);
+}
+
+void ClientList::prefetchGeometry() {
+    if (prefetched_ && !reader_.isAnswered(*prefetched_)) return;
+    // Windows that go on moving, as they do while the user drags one, are asked about once per turn.
+    takePrefetchedGeometry();
+    if (staleGeometry_.empty()) return;
+    std::vector<xcb_window_t> windows;
+    for (const auto window : std::exchange(staleGeometry_, {}))
+        if (clients_.contains(window)) windows.push_back(window);
+    if (!windows.empty()) prefetched_ = reader_.requestGeometry(std::move(windows));
+}
+
+void ClientList::takePrefetchedGeometry() {
+    if (!prefetched_) return;
+    const auto requests = *std::exchange(prefetched_, std::nullopt);
+    const auto contents = reader_.collect(requests);
+    // Whatever was read while waiting may be news of a later move.
+    x11_.receiveEvents();
+    for (std::size_t index = 0; const auto window : requests.windows) {
+        const auto& content = contents[index++];
+        auto found = clients_.find(window);
+        if (found == clients_.end() || staleGeometry_.contains(window)) continue;
+        // The usual read finds out whether it is really gone, and forgets it.
+        if (content)
+            found->second.content = *content;
+        else
+            staleGeometry_.insert(window);
+    }
 }
 
 ClientReader::Clients ClientList::take(WindowSet& stale) {

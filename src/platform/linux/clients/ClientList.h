@@ -8,7 +8,8 @@
 namespace kestrun {
 
 /// A copy of the window manager's windows. Events only mark what has changed; `refresh` then fetches all of
-/// that at once, so reading costs no round trip while nothing moves.
+/// that at once, so reading costs no round trip while nothing moves. The new places of windows that moved
+/// are asked for before the program sleeps, so that a refresh after a pause seldom waits for them.
 class ClientList {
 public:
     using Clients = std::vector<const ClientWindow*>;
@@ -30,6 +31,8 @@ public:
     const ClientWindow* representative(Pid pid) const;
 
     xcb_window_t activeWindow() const { return activeWindow_; }
+    /// The server's time at the latest change of the active window that has been heard of; 0 before any.
+    xcb_timestamp_t activeWindowTime() const { return activeWindowTime_; }
     std::uint32_t currentDesktop() const { return currentDesktop_; }
     bool isOnCurrentDesktop(const ClientWindow& client) const;
     bool isOnScreen(const ClientWindow& client) const;
@@ -52,6 +55,8 @@ private:
     void index(const Windows& listed);
     Clients stacked(Clients clients);
     void readStaleClients();
+    void prefetchGeometry();
+    void takePrefetchedGeometry();
     ClientReader::Clients take(WindowSet& stale);
     void forget(xcb_window_t window);
     Clients resolve(const Windows& windows) const;
@@ -67,6 +72,7 @@ private:
     /// How far each of the root's children is from the back.
     std::unordered_map<xcb_window_t, int> levels_;
     xcb_window_t activeWindow_ = XCB_NONE;
+    xcb_timestamp_t activeWindowTime_ = 0;
     std::uint32_t currentDesktop_ = 0;
 
     bool isRootStale_ = true;
@@ -75,11 +81,14 @@ private:
     WindowSet staleTopLevels_;
     WindowSet staleProperties_;
     WindowSet staleGeometry_;
+    /// Not yet taken in. A window that moves again meanwhile is stale once more and read afresh.
+    std::optional<ClientReader::GeometryRequests> prefetched_;
 
     bool hasNews_ = false;
     WindowSet announced_;
     Subscription noticing_;
     Subscription announcing_;
+    Subscription prefetching_;
 };
 
 } // namespace kestrun

@@ -5,7 +5,9 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <xcb/res.h>
+#include <xcb/xcbext.h>
 
 namespace kestrun {
 namespace {
@@ -198,21 +200,50 @@ void ClientReader::readProperties(const Clients& clients) {
 }
 
 std::vector<xcb_window_t> ClientReader::readGeometry(const Clients& clients) {
-    std::vector<std::pair<xcb_get_geometry_cookie_t, xcb_translate_coordinates_cookie_t>> requests;
-    for (const auto* client : clients)
-        requests.emplace_back(xcb_get_geometry(x11_.xcb(), client->id),
-                              xcb_translate_coordinates(x11_.xcb(), client->id, x11_.root(), 0, 0));
+    std::vector<xcb_window_t> windows;
+    for (const auto* client : clients) windows.push_back(client->id);
+    const auto contents = collect(requestGeometry(std::move(windows)));
     std::vector<xcb_window_t> gone;
     for (std::size_t index = 0; auto* client : clients) {
-        const auto [sizeRequest, cornerRequest] = requests[index++];
-        const auto size = owned(xcb_get_geometry_reply(x11_.xcb(), sizeRequest, nullptr));
-        const auto corner = owned(xcb_translate_coordinates_reply(x11_.xcb(), cornerRequest, nullptr));
-        if (size && corner)
-            client->content = pixelRect(corner->dst_x, corner->dst_y, size->width, size->height);
+        if (const auto& content = contents[index++])
+            client->content = *content;
         else
             gone.push_back(client->id);
     }
     return gone;
+}
+
+ClientReader::GeometryRequests ClientReader::requestGeometry(std::vector<xcb_window_t> windows) {
+    GeometryRequests requests{.windows = std::move(windows), .cookies = {}};
+    for (const auto window : requests.windows)
+        requests.cookies.emplace_back(xcb_get_geometry(x11_.xcb(), window),
+                                      xcb_translate_coordinates(x11_.xcb(), window, x11_.root(), 0, 0));
+    requests.lastRequest = xcb_get_input_focus(x11_.xcb()).sequence;
+    return requests;
+}
+
+bool ClientReader::isAnswered(GeometryRequests& requests) {
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (!requests.isAnswered && xcb_poll_for_reply(x11_.xcb(), requests.lastRequest, &reply, &error) != 0) {
+        std::free(reply);
+        std::free(error);
+        requests.isAnswered = true;
+    }
+    return requests.isAnswered;
+}
+
+std::vector<std::optional<Rect>> ClientReader::collect(const GeometryRequests& requests) {
+    std::vector<std::optional<Rect>> contents;
+    for (const auto& [sizeRequest, cornerRequest] : requests.cookies) {
+        const auto size = owned(xcb_get_geometry_reply(x11_.xcb(), sizeRequest, nullptr));
+        const auto corner = owned(xcb_translate_coordinates_reply(x11_.xcb(), cornerRequest, nullptr));
+        contents.push_back(
+            size && corner ? std::optional(pixelRect(corner->dst_x, corner->dst_y, size->width, size->height))
+                           : std::nullopt);
+    }
+    if (!requests.isAnswered) xcb_discard_reply(x11_.xcb(), requests.lastRequest);
+    return contents;
 }
 
 bool ClientReader::isRelevant(xcb_atom_t property) const {

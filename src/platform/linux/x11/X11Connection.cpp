@@ -150,9 +150,15 @@ void X11Connection::deliverEvents() {
 }
 
 void X11Connection::prepareToSleep() {
-    xcb_flush(xcb());
     // What xcb has already read will never make the socket readable.
-    while (auto event = owned(xcb_poll_for_queued_event(xcb()))) keep(std::move(event));
+    const auto takeQueued = [this] {
+        while (auto event = owned(xcb_poll_for_queued_event(xcb()))) keep(std::move(event));
+    };
+    takeQueued();
+    sleeping.emit();
+    // Looking for an answer may have read more.
+    takeQueued();
+    xcb_flush(xcb());
     if (undelivered_.empty() || std::exchange(isDeliveryPosted_, true)) return;
     const auto deliver = [this] {
         isDeliveryPosted_ = false;

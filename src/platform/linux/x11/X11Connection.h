@@ -80,6 +80,9 @@ public:
 
     /// The same the moment they are read, which may be deep inside a call. Only for marking caches stale.
     Signal<const xcb_generic_event_t&> received;
+    /// The loop is about to sleep, or to turn once more, and everything read has been heard of: the moment
+    /// to ask what can be answered meanwhile.
+    Signal<> sleeping;
 
 private:
     using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
