@@ -80,7 +80,7 @@ ExitCode send(const CLICommands::Request& command) {
 }
 
 ExitCode run(std::vector<std::string> arguments) {
-    Localization::setSetting(SettingsFile::storedLanguage());
+    Localization::setSettingLookup(SettingsFile::storedLanguage);
     try {
         return std::visit(
             Overloaded{

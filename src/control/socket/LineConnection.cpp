@@ -23,21 +23,28 @@ LineConnection::LineConnection(Scheduler& scheduler, FileDescriptor socket, Hand
     : scheduler_(scheduler), socket_(std::move(socket)), handler_(std::move(handler)),
       onEnd_(std::move(onEnd)) {}
 
+// A client sends its line straight after connecting, so it is usually here already: waiting for the socket
+// would cost a turn of the event loop.
 void LineConnection::start() {
+    const auto self = shared_from_this();
+    read();
+}
+
+void LineConnection::awaitMore() {
     await(Scheduler::Readiness::read, &LineConnection::read, &LineConnection::deliver);
 }
 
 void LineConnection::read() {
     std::array<char, 4096> buffer;
     const auto count = ::recv(socket_.get(), buffer.data(), buffer.size(), 0);
-    if (mustWait(count)) return;
+    if (mustWait(count)) return awaitMore();
     if (count <= 0) return deliver();
 
     const std::string_view bytes(buffer.data(), count);
     received_ += bytes;
     if (bytes.find('\n') != std::string_view::npos) return deliver();
     if (received_.size() > LineClient::longestLine) return end();
-    start();
+    awaitMore();
 }
 
 void LineConnection::deliver() {

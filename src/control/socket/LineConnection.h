@@ -25,6 +25,7 @@ public:
 private:
     using Step = void (LineConnection::*)();
 
+    void awaitMore();
     void read();
     void deliver();
     void write();

@@ -3,11 +3,13 @@
 #include "core/text/Pieces.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace kestrun {
 namespace {
 
 AppLanguage chosen = AppLanguage::system;
+AppLanguage (*pendingLookup)() = nullptr;
 
 /// The list in LANGUAGE, then the one locale that governs messages.
 std::vector<std::string> preferredLanguages() {
@@ -26,15 +28,23 @@ std::vector<std::string> preferredLanguages() {
 } // namespace
 
 AppLanguage Localization::setting() {
+    if (pendingLookup) chosen = std::exchange(pendingLookup, nullptr)();
     return chosen;
 }
 
 void Localization::setSetting(AppLanguage language) {
+    pendingLookup = nullptr;
     chosen = language;
 }
 
+void Localization::setSettingLookup(AppLanguage (*const lookup)()) {
+    pendingLookup = lookup;
+}
+
 ResolvedLanguage Localization::current() {
-    return resolve(chosen, chosen == AppLanguage::system ? preferredLanguages() : std::vector<std::string>{});
+    const auto language = setting();
+    return resolve(language,
+                   language == AppLanguage::system ? preferredLanguages() : std::vector<std::string>{});
 }
 
 ResolvedLanguage Localization::resolve(AppLanguage setting, const std::vector<std::string>& preferred) {

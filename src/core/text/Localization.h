@@ -16,6 +16,8 @@ namespace Localization {
 
 AppLanguage setting();
 void setSetting(AppLanguage language);
+/// For a program that seldom speaks for itself: the setting is looked up when it is first needed.
+void setSettingLookup(AppLanguage (*lookup)());
 
 /// The setting applied to the environment's preferred languages, as they are now.
 ResolvedLanguage current();
