@@ -6,6 +6,7 @@
 #include "support/desktop/Input.h"
 #include "support/desktop/KestrunProcess.h"
 
+#include <cmath>
 #include <thread>
 
 namespace kestrun::bench {
@@ -18,6 +19,17 @@ double timeKstr(std::vector<std::string> words) {
 
 double timeWmctrl(WindowID window, const std::string& geometry) {
     return millisecondsFor([&] { runProgram({"wmctrl", "-i", "-r", concat(window), "-e", geometry}); });
+}
+
+/// Where `kstr right` puts the window, in wmctrl's words, so that both sides make the same move: a change of
+/// size would also have the window manager paint its decoration and the program its contents.
+std::string rightHalf(const Desktop& desktop, WindowID window) {
+    timeKstr({"right"});
+    const auto outer = desktop.frame(window);
+    const auto inner = desktop.x().area(window);
+    const auto pixel = [](double value) { return std::lround(value); };
+    return concat("0,", pixel(outer.x), ",", pixel(outer.y), ",", pixel(inner.width), ",",
+                  pixel(inner.height));
 }
 
 /// Blocks until an event of this type arrives.
@@ -55,8 +67,9 @@ void commandLine() {
     Desktop desktop;
     const auto window = openWindows(desktop, 1)[0];
     const KestrunProcess kestrun(desktop);
-    const auto one = medians(
-        101, {[] { return timeKstr({"left"}); }, [&] { return timeWmctrl(window, "0,964,8,946,1040"); }});
+    const auto back = rightHalf(desktop, window);
+    const auto one =
+        medians(101, {[] { return timeKstr({"left"}); }, [&] { return timeWmctrl(window, back); }});
     reportRatio("kstr left / one wmctrl move", one[0], one[1], 1);
 
     auto windows = openWindows(desktop, 29);
