@@ -32,7 +32,9 @@ void FocusTracker::activate(xcb_window_t window) {
     update();
     expectKeyboard(window);
     if (!panels_->contains(window)) remember(window);
-    pendingActivation_ = Activation{window, windowManager_.activate(window)};
+    const auto time = windowManager_.activate(window);
+    // Without the server's time there is nothing to tell old news by.
+    pendingActivation_ = time == XCB_CURRENT_TIME ? std::nullopt : std::optional(Activation{window, time});
 }
 
 void FocusTracker::focusUnmanaged(xcb_window_t window) {
