@@ -24,7 +24,7 @@ double timeWmctrl(WindowID window, const std::string& geometry) {
 /// Where `kstr right` puts the window, in wmctrl's words, so that both sides make the same move: a change of
 /// size would also have the window manager paint its decoration and the program its contents.
 std::string rightHalf(const Desktop& desktop, WindowID window) {
-    timeKstr({"right"});
+    runProgram({KestrunProcess::tool, "right"});
     const auto outer = desktop.frame(window);
     const auto inner = desktop.x().area(window);
     const auto pixel = [](double value) { return std::lround(value); };
