@@ -23,6 +23,11 @@ QuitSignals::QuitSignals(Scheduler& scheduler, std::function<void()> quit)
       watch_(scheduler.watch(wakeUp_.get(), Scheduler::Readiness::read, std::move(quit))) {
     wakeUpDescriptor = wakeUp_.get();
     for (const int number : {SIGTERM, SIGINT}) std::signal(number, wakeUp);
+    // A closed terminal hangs up on what it started, which is then gone like after any other quit. A
+    // hang-up that was ignored when we started, by `nohup` say, stays ignored.
+    struct sigaction hangUp {};
+    if (::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
+        std::signal(SIGHUP, wakeUp);
 }
 
 QuitSignals::~QuitSignals() {

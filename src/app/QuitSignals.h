@@ -5,7 +5,7 @@
 
 namespace kestrun {
 
-/// Turns SIGTERM and SIGINT into a call from the event loop. There can be only one.
+/// Turns SIGTERM, SIGINT and SIGHUP into a call from the event loop. There can be only one.
 class QuitSignals {
 public:
     QuitSignals(Scheduler& scheduler, std::function<void()> quit);

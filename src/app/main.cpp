@@ -28,9 +28,11 @@ void migrateFormerFolder() {
     if (!moved.empty()) Log("Settings").info("migrated from Tessellane: " + joined(moved, ", "));
 }
 
+/// Only an instance that answers has taken the URLs, or stands for this start.
 int handOver(const std::vector<std::string>& urls) {
+    if (!URLRelay::send(SettingsFile::directory(), urls)) return fail("the running instance does not answer");
     if (urls.empty()) Log("App").info("already running");
-    return URLRelay::send(SettingsFile::directory(), urls) ? 0 : fail("the running instance does not answer");
+    return 0;
 }
 
 int runEventLoop(const std::vector<std::string>& urls) {
@@ -56,7 +58,8 @@ int runEventLoop(const std::vector<std::string>& urls) {
 
 int run(const std::vector<std::string>& urls) {
     const auto lock = InstanceLock::acquire(SettingsFile::directory());
-    if (!lock) return handOver(urls);
+    if (const auto* refused = std::get_if<InstanceLock::Refused>(&lock)) return fail(refused->reason.c_str());
+    if (std::holds_alternative<InstanceLock::Taken>(lock)) return handOver(urls);
     if (!LinuxPlatform::canOpenDisplay()) return fail("cannot open an X display; is DISPLAY set?");
 
     // The terminal or pipe that takes our log may go away long before we do.

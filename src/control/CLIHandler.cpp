@@ -231,8 +231,13 @@ CLIResponse CLIHandler::place(const CLIRequests::Place& request) {
     const auto screen =
         request.screen ? screenNamed(*request.screen, screens) : currentScreen(*window, screens);
     if (!screen && request.screen) return screenNotFound(*request.screen, screens);
-    return CLIReplies::outcome(screen ? arranger_.place(*window, request.slot, *screen)
-                                      : Arranger::NoWindow{});
+    if (!screen) return CLIReplies::outcome(Arranger::NoWindow{});
+    // A request line can name any grid, and a cell of no size makes a frame that nobody could use.
+    const auto cell = grid.cellSize(screen->visibleFrame, arranger_.gap());
+    if (cell.width < 1 || cell.height < 1)
+        return CLIResponse::failure(L(concat("グリッド ", grid.label(), " はこの画面には細かすぎます"),
+                                      concat("The grid ", grid.label(), " is too fine for this display")));
+    return CLIReplies::outcome(arranger_.place(*window, request.slot, *screen));
 }
 
 void CLIHandler::restore(const std::string& name, const CLIResponse::Completion& completion) {

@@ -2,6 +2,7 @@
 
 #include "core/base/Overloaded.h"
 #include "core/text/Concat.h"
+#include "core/text/Excerpt.h"
 
 namespace kestrun::CLIReplies {
 namespace {
@@ -94,7 +95,7 @@ CLIResponse permissionNeeded() {
 }
 
 std::string inQuotes(std::string_view name) {
-    return concat(L("「", "\""), name, L("」", "\""));
+    return concat(L("「", "\""), excerpt(name), L("」", "\""));
 }
 
 } // namespace kestrun::CLIReplies

@@ -3,23 +3,36 @@
 #include "core/files/FileDescriptor.h"
 
 #include <filesystem>
-#include <optional>
+#include <string>
+#include <variant>
 
 namespace kestrun {
 
 /// Keeps a data folder to one running instance, for as long as this object or the process lasts.
 ///
-/// The lock is on the folder itself, so it leaves no file behind and needs no right to write.
+/// The lock is a file that only the user can open, in a folder that only the user can write to: any
+/// account can take a lock that it can open, and so keep Kestrun from starting.
 class InstanceLock {
 public:
-    /// Creates the folder if need be. None only when another instance holds it: a folder that cannot be
-    /// made or locked must not keep the program from starting.
-    static std::optional<InstanceLock> acquire(const std::filesystem::path& dataFolder);
+    /// Another instance holds the folder.
+    struct Taken {};
+    /// The folder is another account's, so neither our data nor our sockets belong there.
+    struct Refused {
+        std::string reason;
+    };
+    using Result = std::variant<InstanceLock, Taken, Refused>;
+
+    /// Creates the folder if need be, and takes write access to it from everybody else. A folder that
+    /// cannot be made or locked must not keep the program from starting, so that gives a lock too.
+    static Result acquire(const std::filesystem::path& dataFolder);
+
+    /// The lock file's name in the data folder.
+    static constexpr const char* fileName = "kestrun.lock";
 
 private:
-    explicit InstanceLock(FileDescriptor folder) : folder_(std::move(folder)) {}
+    explicit InstanceLock(FileDescriptor file) : file_(std::move(file)) {}
 
-    FileDescriptor folder_;
+    FileDescriptor file_;
 };
 
 } // namespace kestrun

@@ -27,7 +27,8 @@ std::optional<LineClient> connectOnceListening(const std::filesystem::path& sock
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;; std::this_thread::sleep_for(retryInterval)) {
         auto client = LineClient::connect(socket, patience);
-        if (client || std::chrono::steady_clock::now() >= deadline) return client;
+        if (client || errno == LineClient::foreignServer || std::chrono::steady_clock::now() >= deadline)
+            return client;
     }
 }
 
@@ -46,6 +47,7 @@ URLRelay::URLRelay(Scheduler& scheduler, const std::filesystem::path& dataFolder
 
 bool URLRelay::send(const std::filesystem::path& dataFolder, const std::vector<std::string>& urls,
                     std::chrono::seconds patience) {
+    if (urls.empty()) return connectOnceListening(socketIn(dataFolder), patience).has_value();
     return std::ranges::all_of(urls, [&](const std::string& url) {
         auto client = connectOnceListening(socketIn(dataFolder), patience);
         return client && client->send(lineOf(url)) && client->receiveLine() == receipt;

@@ -19,8 +19,8 @@ public:
     /// Takes the socket over, so only the holder of the `InstanceLock` may call it. Failures are logged.
     void start() { server_.start(); }
 
-    /// Hands the URLs over in order, and tells whether the instance took them all. It blocks, for up to
-    /// `patience` when the instance is still starting.
+    /// Hands the URLs over in order, and tells whether the instance took them all; given none, whether it
+    /// answers. It blocks, for up to `patience` when the instance is still starting.
     [[nodiscard]] static bool send(const std::filesystem::path& dataFolder,
                                    const std::vector<std::string>& urls,
                                    std::chrono::seconds patience = std::chrono::seconds(10));

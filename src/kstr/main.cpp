@@ -46,6 +46,10 @@ ExitCode printAsJson(const CLIResponse& response) {
 }
 
 ExitCode cannotConnect(const std::filesystem::path& socket, int error) {
+    if (error == LineClient::foreignServer)
+        return complain(ExitCode::unreachable,
+                        L(concat(socket.native(), " は別のアカウントのものです。何も送りませんでした"),
+                          concat(socket.native(), " belongs to another account; nothing was sent")));
     const auto cause = concat(socket.native(), ": ", std::strerror(error));
     complain(ExitCode::unreachable, L(concat("Kestrun に接続できません（", cause, "）"),
                                       concat("Can't connect to Kestrun (", cause, ")")));

@@ -188,6 +188,10 @@ TEST_F(CLIHandlerTest, SaysWhyNothingWasDone) {
     };
     for (const auto& [line, message] : cases) EXPECT_EQ(kstr(line), failure(message)) << line;
 
+    EXPECT_EQ(kstr("ws restore " + std::string(5000, 'W')),
+              failure("Workspace \"" + std::string(48, 'W') +
+                      "…\" not found (run kstr workspace list to see them)"));
+
     const ScopedLanguage japanese(AppLanguage::japanese);
     EXPECT_EQ(kstr("left --app x"), failure("起動中のアプリ「x」は見つかりません"));
 }
@@ -208,6 +212,27 @@ TEST_F(CLIHandlerTest, RefusesAreasAndGridsThatNoScreenCanHold) {
         EXPECT_EQ(handle(place), failure(CLIParser::gridMessage()));
     }
     EXPECT_EQ(window.writes, 0);
+
+    // The display's usable area is 1440 × 875 points.
+    struct Case {
+        GridSize grid;
+        double gap;
+        bool placed;
+    };
+    for (const auto& [grid, gap, placed] : {Case{{1'000'000, 1}, 0, false},
+                                            {{1, 876}, 0, false},
+                                            {{1440, 875}, 0, true},
+                                            {{160, 1}, 8, false},
+                                            {{100, 1}, 8, true}}) {
+        settings.setGap(gap);
+        const auto reply = handle(CLIRequests::Place{.slot = {grid, {0, 0}, {grid.cols - 1, 0}}});
+        EXPECT_EQ(reply.ok, placed) << grid.label() << " " << reply.message;
+        if (!placed) {
+            EXPECT_EQ(reply.message, "The grid " + grid.label() + " is too fine for this display");
+        }
+        EXPECT_EQ(window.writes > 0, placed) << grid.label();
+        window.writes = 0;
+    }
 }
 
 TEST_F(CLIHandlerTest, OnlyTheCommandLineReplacesAWorkspace) {

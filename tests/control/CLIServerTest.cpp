@@ -3,6 +3,7 @@
 #include "control/TestClient.h"
 #include "core/cli/CLIProtocol.h"
 #include "support/LogCapture.h"
+#include "support/OtherAccount.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempDir.h"
 
@@ -165,6 +166,28 @@ TEST_F(CLIServerTest, ReplacesAStaleFileWithAPrivateSocket) {
     EXPECT_TRUE(fs::is_socket(path));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(folder / "a").permissions(), fs::perms::owner_all);
+}
+
+TEST_F(CLIServerTest, TurnsAwayClientsOfAnotherAccount) {
+    if (!OtherAccount::available()) GTEST_SKIP() << "needs root, to act as another account";
+    // Only a socket opened up by hand lets them reach it at all.
+    for (const auto& folderOnTheWay : {folder.path(), folder / "a", folder / "a/b"})
+        fs::permissions(folderOnTheWay, fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(path, fs::perms(0666));
+
+    const auto address = SocketAddress::of(path).value();
+    const OtherAccount other([&] {
+        const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(client, address.get(), address.size()) == 0)
+            ::send(client, undoLine.data(), undoLine.size(), MSG_NOSIGNAL);
+    });
+    EXPECT_TRUE(scheduler.pollUntil([this] { return !log.errors().empty(); }));
+    EXPECT_THAT(log.errors(), ElementsAre("CLI: refused a connection from another account"));
+    EXPECT_TRUE(requests.empty());
+
+    auto ours = connect();
+    ours.send(undoLine);
+    EXPECT_EQ(ours.reply(), done());
 }
 
 TEST_F(CLIServerTest, AFailedStartIsOnlyLogged) {

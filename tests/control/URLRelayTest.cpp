@@ -2,6 +2,7 @@
 
 #include "control/TestClient.h"
 #include "support/LogCapture.h"
+#include "support/OtherAccount.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 namespace kestrun {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 struct URLRelayTest : testing::Test {
@@ -37,6 +39,30 @@ TEST_F(URLRelayTest, DeliversInOrderToAnInstanceThatIsStillStarting) {
 
 TEST_F(URLRelayTest, TheSenderGivesUpWhenNobodyListens) {
     EXPECT_FALSE(URLRelay::send(folder.path(), {"kestrun://undo"}, 0s));
+    EXPECT_FALSE(URLRelay::send(folder.path(), {}, 0s)) << "nobody answered, so nobody took over";
+}
+
+TEST_F(URLRelayTest, WithoutURLsTheSenderOnlyAsksForAnAnswer) {
+    relay.start();
+    auto answered = std::async(std::launch::async, [this] { return URLRelay::send(folder.path(), {}, 20s); });
+    ASSERT_TRUE(scheduler.pollUntil([&] { return answered.wait_for(0s) == std::future_status::ready; }));
+    EXPECT_TRUE(answered.get());
+    EXPECT_TRUE(received.empty());
+}
+
+TEST_F(URLRelayTest, TheSenderSendsNothingToAnotherAccount) {
+    if (!OtherAccount::available()) GTEST_SKIP() << "needs root, to act as another account";
+    fs::permissions(folder.path(), fs::perms::all);
+    const auto address = SocketAddress::of(folder / "url.sock").value();
+    const OtherAccount other([&] {
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ::bind(server, address.get(), address.size());
+        ::listen(server, 8);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(URLRelay::send(folder.path(), {"kestrun://undo"}, 20s));
+    EXPECT_FALSE(URLRelay::send(folder.path(), {}, 20s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "it waited for a server of its own";
 }
 
 TEST_F(URLRelayTest, AURLThatWasCutShortIsDropped) {

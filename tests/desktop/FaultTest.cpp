@@ -1,5 +1,6 @@
 // What goes wrong around Kestrun in a long day, and what must still hold afterwards.
 
+#include "control/InstanceLock.h"
 #include "core/saved/Rule.h"
 #include "core/saved/Workspace.h"
 #include "core/text/Concat.h"
@@ -57,7 +58,9 @@ struct DiskFault : Fault {
 
     std::vector<std::string> files() const {
         auto names = desktop.home().list(KestrunProcess::dataFolder);
-        std::erase_if(names, [](const auto& name) { return name.ends_with(".sock"); });
+        std::erase_if(names, [](const auto& name) {
+            return name.ends_with(".sock") || name == InstanceLock::fileName;
+        });
         return names;
     }
 

@@ -3,25 +3,62 @@
 #include "support/desktop/KestrunProcess.h"
 #include "support/desktop/Tray.h"
 
+#include "control/InstanceLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <csignal>
 
 namespace kestrun {
 namespace {
 
+using testing::AnyOf;
 using testing::Each;
 using testing::EndsWith;
 using testing::HasSubstr;
 
-TEST(Lifecycle, ASecondStartLeavesTheFirstAloneAndAnInterruptQuitsCleanly) {
+TEST(Lifecycle, ASecondStartLeavesTheFirstAloneAndAnInterruptOrHangUpQuitsCleanly) {
     Desktop desktop;
-    KestrunProcess kestrun(desktop);
-    EXPECT_EQ(ChildProcess::run({KestrunProcess::program}).status, 0);
-    EXPECT_EQ(kestrun.kstr({"status"}).status, 0);
+    for (const int signal : {SIGINT, SIGHUP}) {
+        KestrunProcess kestrun(desktop);
+        EXPECT_EQ(ChildProcess::run({KestrunProcess::program}).status, 0) << signal;
+        EXPECT_EQ(kestrun.kstr({"status"}).status, 0) << signal;
 
-    kestrun.process().signal(SIGINT);
-    EXPECT_EQ(kestrun.process().wait(), 0);
-    EXPECT_THAT(desktop.home().list(KestrunProcess::dataFolder), Each(EndsWith(".json")));
-    EXPECT_EQ(kestrun.kstr({"status"}).status, 3);
+        kestrun.process().signal(signal);
+        EXPECT_EQ(kestrun.process().wait(), 0) << signal;
+        // The lock file stays: a new one could be locked by two starts at once.
+        EXPECT_THAT(desktop.home().list(KestrunProcess::dataFolder),
+                    Each(AnyOf(EndsWith(".json"), InstanceLock::fileName)))
+            << signal;
+        EXPECT_EQ(kestrun.kstr({"status"}).status, 3) << signal;
+    }
+}
+
+TEST(Lifecycle, AStartThatNobodyAnswersFails) {
+    const TempDir home;
+    std::filesystem::create_directory(home / "Kestrun", home.path());
+    // As an instance would that hangs before it listens.
+    const FileDescriptor lock(
+        ::open((home / "Kestrun" / InstanceLock::fileName).c_str(), O_RDWR | O_CREAT, 0600));
+    ASSERT_EQ(::flock(lock.get(), LOCK_EX), 0);
+    const auto result =
+        ChildProcess::run({KestrunProcess::program}, {"XDG_DATA_HOME=" + home.path().string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "kestrun: the running instance does not answer\n");
+}
+
+TEST(Lifecycle, RefusesADataFolderOfAnotherAccount) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give the folder away";
+    const TempDir home;
+    std::filesystem::create_directory(home / "Kestrun");
+    ASSERT_EQ(::chown((home / "Kestrun").c_str(), 54'321, 54'321), 0);
+    const auto result =
+        ChildProcess::run({KestrunProcess::program}, {"XDG_DATA_HOME=" + home.path().string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors,
+              "kestrun: the data folder " + (home / "Kestrun").native() + " belongs to another account\n");
+    EXPECT_TRUE(home.list("Kestrun").empty());
 }
 
 TEST(Lifecycle, WithoutADisplayItSaysSoInOneLine) {

@@ -1,7 +1,9 @@
 #include "control/CLIServer.h"
 #include "core/base/Version.h"
+#include "core/socket/SocketAddress.h"
 #include "support/LogCapture.h"
 #include "support/ManualScheduler.h"
+#include "support/OtherAccount.h"
 #include "support/TempDir.h"
 
 #include <fcntl.h>
@@ -97,6 +99,21 @@ TEST_F(Kstr, TellsAnAbsentSilentOrForeignServerApart) {
     EXPECT_THAT(run({"status"}), FieldsAre(3, "", "Kestrun didn't reply\n"));
     bytes = "[]\n";
     EXPECT_THAT(run({"status"}), FieldsAre(1, "", StartsWith("Couldn't read the reply")));
+}
+
+TEST_F(Kstr, SendsNothingToASocketOfAnotherAccount) {
+    if (!OtherAccount::available()) GTEST_SKIP() << "needs root, to act as another account";
+    server.stop();
+    for (const auto& folder : {home.path(), socket.parent_path()})
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+    const auto address = SocketAddress::of(socket).value();
+    const OtherAccount other([&] {
+        const int stand = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ::bind(stand, address.get(), address.size());
+        ::listen(stand, 8);
+    });
+    EXPECT_THAT(run({"ws", "save", "Dev"}),
+                FieldsAre(3, "", socket.native() + " belongs to another account; nothing was sent\n"));
 }
 
 TEST_F(Kstr, AlignsListingsByTheWidthOfTheirCharacters) {

@@ -1,6 +1,7 @@
 #include "control/socket/LineServer.h"
 
 #include "control/PrivateFolder.h"
+#include "core/socket/SameAccount.h"
 #include "core/socket/SocketAddress.h"
 #include "core/text/Concat.h"
 
@@ -72,6 +73,11 @@ void LineServer::accept() {
     if (!client) {
         // The listener stays readable while a client cannot be taken, so watching it would spin.
         waiting_ = scheduler_.after(acceptPause, [this] { awaitClients(); });
+        return;
+    }
+    if (!isSameAccount(client.get())) {
+        // The socket file is for the user alone, but its permissions can be changed behind our back.
+        log_.error("refused a connection from another account");
         return;
     }
     const auto drop = [this](LineConnection& ended) { std::erase(connections_, ended.shared_from_this()); };

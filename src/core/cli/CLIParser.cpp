@@ -1,6 +1,7 @@
 #include "core/cli/CLIParser.h"
 
 #include "core/text/Concat.h"
+#include "core/text/Excerpt.h"
 #include "core/text/Numbers.h"
 #include "core/text/Pieces.h"
 
@@ -81,8 +82,8 @@ CLITarget takeTargetOrFrontmost(Words& rest, AllApps allApps) {
 
 void noExtra(const Words& rest, std::string_view command) {
     if (rest.empty()) return;
-    throw CLIUsageError{L(concat(command, " に不明な引数があります：", rest.front()),
-                          concat("Unknown argument for ", command, ": ", rest.front()))};
+    throw CLIUsageError{L(concat(command, " に不明な引数があります：", excerpt(rest.front())),
+                          concat("Unknown argument for ", command, ": ", excerpt(rest.front())))};
 }
 
 CLIRequest takeTile(Words& rest) {
@@ -123,8 +124,9 @@ CLIRequest takeRequest(const std::string& command, Words& rest) {
     if (command == "groups") return Groups{};
     for (const auto& [word, preset] : CLIParser::presetNames)
         if (command == word) return Preset{preset, takeTargetOrFrontmost(rest, AllApps::refused)};
-    throw CLIUsageError{L(concat("不明なコマンドです：", command, "（kstr help で一覧を表示）"),
-                          concat("Unknown command: ", command, " (run kstr help to see the commands)"))};
+    throw CLIUsageError{
+        L(concat("不明なコマンドです：", excerpt(command), "（kstr help で一覧を表示）"),
+          concat("Unknown command: ", excerpt(command), " (run kstr help to see the commands)"))};
 }
 
 std::string workspaceName(const Words& words, std::string_view subcommand) {
@@ -146,7 +148,7 @@ CLIRequest parseWorkspace(Words rest) {
         const bool launchMissingApps = std::erase(rest, "--no-launch") == 0;
         const auto name = workspaceName(rest, subcommand);
         if (name.starts_with('-'))
-            throw CLIUsageError{L("不明なオプションです：", "Unknown option: ") + name};
+            throw CLIUsageError{L("不明なオプションです：", "Unknown option: ") + excerpt(name)};
         return CLIRequests::SaveWorkspace{name, launchMissingApps};
     }
     throw CLIUsageError{L("workspace のサブコマンドは list・restore・save です",

@@ -1,6 +1,7 @@
 #include "core/cli/URLCommand.h"
 
 #include "core/cli/CLIParser.h"
+#include "core/text/Excerpt.h"
 #include "core/text/Pieces.h"
 #include "core/text/URLComponents.h"
 #include "core/text/Unicode.h"
@@ -19,7 +20,8 @@ Parameters parametersOf(const URLComponents& url) {
     Parameters parameters;
     for (const auto& [name, value] : url.queryItems)
         if (!parameters.emplace(name, value).second)
-            throw CLIUsageError{L("同じパラメータが 2 回あります：", "Parameter appears twice: ") + name};
+            throw CLIUsageError{L("同じパラメータが 2 回あります：", "Parameter appears twice: ") +
+                                excerpt(name)};
     return parameters;
 }
 
@@ -47,7 +49,7 @@ std::vector<std::string> wordsOf(const URLComponents& url) {
     if (takeFlag(parameters, "all", true).value_or(false)) words.emplace_back("--all");
     for (const auto& [name, value] : parameters) {
         if (std::ranges::find(allowedOptions, name) == allowedOptions.end())
-            throw CLIUsageError{L("不明なパラメータです：", "Unknown parameter: ") + name};
+            throw CLIUsageError{L("不明なパラメータです：", "Unknown parameter: ") + excerpt(name)};
         words.push_back("--" + name);
         words.push_back(value);
     }
@@ -74,8 +76,8 @@ CLIRequest URLCommand::request(std::string_view url) {
     const auto* parsed = std::get_if<CLICommands::Request>(&command);
     if (parsed && !answersWithResults(parsed->request)) return parsed->request;
 
-    auto refusal =
-        L("URL では使えないコマンドです：", "This command isn't available from URLs: ") + components->host;
+    auto refusal = L("URL では使えないコマンドです：", "This command isn't available from URLs: ") +
+                   excerpt(components->host);
     if (parsed)
         refusal +=
             L("（結果を返せないため。kstr を使ってください）", " (results can't be returned; use kstr)");

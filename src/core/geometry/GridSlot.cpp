@@ -24,14 +24,16 @@ public:
 
     std::int64_t last() const { return last_; }
 
+    double cell(double gap) const { return std::max(0.0, (extent_.length - gap * (count_ + 1)) / count_); }
+
     /// What the cells between two indices cover, with the gaps between them.
     Extent covering(std::int64_t a, std::int64_t b, double gap) const {
         const auto first = std::clamp<std::int64_t>(std::min(a, b), 0, last_);
         const auto cells =
             static_cast<double>(std::clamp<std::int64_t>(std::max(a, b), 0, last_) - first + 1);
-        const double cell = std::max(0.0, (extent_.length - gap * (count_ + 1)) / count_);
-        return {extent_.start + gap + static_cast<double>(first) * (cell + gap),
-                cell * cells + gap * (cells - 1)};
+        const double size = cell(gap);
+        return {extent_.start + gap + static_cast<double>(first) * (size + gap),
+                size * cells + gap * (cells - 1)};
     }
 
     std::int64_t cellAt(double position) const { return index(std::floor(inCells(position))); }
@@ -87,6 +89,10 @@ std::pair<std::int64_t, std::int64_t> rescaledRange(Wide from, Wide to, Wide cou
 
 std::string GridSize::label() const {
     return concat(cols, " × ", rows);
+}
+
+Size GridSize::cellSize(const Rect& area, double gap) const {
+    return {columnsOf(area, *this).cell(gap), rowsOf(area, *this).cell(gap)};
 }
 
 GridSlot GridSlot::spanning(GridSize grid, GridCell a, GridCell b) {

@@ -22,6 +22,9 @@ struct GridSize {
 
     /// "6 × 4".
     std::string label() const;
+
+    /// How large one cell is in `area`; zero where the gaps leave no room.
+    Size cellSize(const Rect& area, double gap) const;
 };
 
 /// The sizes that the user is offered to choose from.

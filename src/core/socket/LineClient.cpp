@@ -1,5 +1,6 @@
 #include "core/socket/LineClient.h"
 
+#include "core/socket/SameAccount.h"
 #include "core/socket/SocketAddress.h"
 
 #include <sys/time.h>
@@ -24,6 +25,10 @@ std::optional<LineClient> LineClient::connect(const std::filesystem::path& socke
         ::setsockopt(connection.get(), SOL_SOCKET, option, &limit, sizeof limit);
     if (TEMP_FAILURE_RETRY(::connect(connection.get(), address->get(), address->size())) != 0)
         return std::nullopt;
+    if (!isSameAccount(connection.get())) {
+        errno = foreignServer;
+        return std::nullopt;
+    }
     return LineClient(std::move(connection));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/files/FileDescriptor.h"
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -16,8 +17,11 @@ public:
     /// In bytes, with its line feed: the program gives up on a client that sends more without one.
     static constexpr std::size_t longestLine = 65'535;
 
-    /// None, with the reason in `errno`, when nothing listens there. `patience` bounds this and every
-    /// later wait.
+    /// What `errno` holds when the socket is another account's: not ours to talk to.
+    static constexpr int foreignServer = EPERM;
+
+    /// None, with the reason in `errno`, when nothing listens there or `foreignServer` when another
+    /// account does, before anything was sent. `patience` bounds this and every later wait.
     static std::optional<LineClient> connect(const std::filesystem::path& socket,
                                              std::chrono::seconds patience);
 

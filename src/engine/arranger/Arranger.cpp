@@ -41,6 +41,10 @@ Arranger::Outcome Arranger::applyPreset(PresetCommand command, const AXWindow& w
     return placeOne(window, Presets::frame(command, step, screen->visibleFrame, settings_.gap(), *current));
 }
 
+double Arranger::gap() const {
+    return settings_.gap();
+}
+
 Arranger::Outcome Arranger::place(const AXWindow& window, const GridSlot& slot, const Screen& screen) {
     if (!windows_.isTrusted()) return NotTrusted{};
     window.restoreFromMinimized(scheduler_);

@@ -97,6 +97,8 @@ public:
 
     const WindowService& windows() const { return windows_; }
     const ScreenService& screens() const { return screens_; }
+    /// What placements leave between windows and around them, in points.
+    double gap() const;
 
     static std::string overlapNote(int count, int overlapped);
     static std::string overlapMessage(int count, int overlapped);

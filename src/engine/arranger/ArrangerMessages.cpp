@@ -1,6 +1,7 @@
 #include "engine/arranger/Arranger.h"
 
 #include "core/text/Concat.h"
+#include "core/text/Excerpt.h"
 #include "core/text/Localization.h"
 
 #include <algorithm>
@@ -28,9 +29,11 @@ constexpr Complaint complaints[] = {
 std::optional<std::string> culprits(const std::vector<Arranger::Misfit>& misfits,
                                     PlacementCheck::Misfit reason) {
     std::vector<std::string> names;
-    for (const auto& misfit : misfits)
-        if (misfit.reason == reason && std::ranges::count(names, misfit.appName) == 0)
-            names.push_back(misfit.appName);
+    for (const auto& misfit : misfits) {
+        // A program chooses its own name, as long as it likes.
+        auto name = excerpt(misfit.appName);
+        if (misfit.reason == reason && std::ranges::count(names, name) == 0) names.push_back(std::move(name));
+    }
     if (names.empty()) return std::nullopt;
 
     std::string text = names[0];

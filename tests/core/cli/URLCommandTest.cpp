@@ -63,5 +63,23 @@ TEST(URLCommand, ReportsTheFirstFault) {
                                                        " (results can't be returned; use kstr)");
 }
 
+TEST(URLCommand, QuotesNoMoreOfALongLinkThanAMessageCanShow) {
+    const ScopedLanguage language(AppLanguage::english);
+    const std::string as(20'000, 'a'), shown = std::string(48, 'a') + "…";
+    std::string kana;
+    for (int count = 0; count < 60; ++count) kana += "あ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"kestrun://" + as, "Unknown command: " + shown + " (run kstr help to see the commands)"},
+        {"kestrun://tile?" + as + "&" + as, "Parameter appears twice: " + shown},
+        {"kestrun://tile?" + as + "=1", "Unknown parameter: " + shown},
+        {"kestrun://tile/" + as, "Unknown argument for tile: " + shown},
+        {"kestrun://" + kana,
+         "Unknown command: " + kana.substr(0, 48 * 3) + "… (run kstr help to see the commands)"},
+        {"kestrun://" + std::string(48, 'a'),
+         "Unknown command: " + std::string(48, 'a') + " (run kstr help to see the commands)"},
+    };
+    for (const auto& [url, message] : cases) EXPECT_EQ(errorOf(url), message) << url.substr(0, 60);
+}
+
 } // namespace
 } // namespace kestrun
