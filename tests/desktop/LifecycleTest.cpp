@@ -1,5 +1,6 @@
 #include "support/desktop/Desktop.h"
 #include "support/desktop/Eventually.h"
+#include "support/desktop/Input.h"
 #include "support/desktop/KestrunProcess.h"
 #include "support/desktop/Tray.h"
 
@@ -22,6 +23,20 @@ TEST(Lifecycle, ASecondStartLeavesTheFirstAloneAndAnInterruptQuitsCleanly) {
     EXPECT_EQ(kestrun.process().wait(), 0);
     EXPECT_THAT(desktop.home().list(KestrunProcess::dataFolder), Each(EndsWith(".json")));
     EXPECT_EQ(kestrun.kstr({"status"}).status, 3);
+}
+
+TEST(Lifecycle, TheTrayMenusKeysWorkWhileItIsOpen) {
+    Desktop desktop;
+    Tray tray(desktop);
+    KestrunProcess kestrun(desktop);
+    tray.openMenu();
+    Input::key("super+comma");
+    desktop.waitForRole("settings");
+    tray.waitForMenus(0);
+
+    tray.openMenu();
+    Input::key("super+q");
+    EXPECT_EQ(kestrun.process().wait(), 0);
 }
 
 TEST(Lifecycle, WithoutADisplayItSaysSoInOneLine) {
