@@ -1,5 +1,6 @@
 #include "support/desktop/Desktop.h"
 #include "support/desktop/Eventually.h"
+#include "support/desktop/Input.h"
 #include "support/desktop/KestrunProcess.h"
 #include "support/desktop/Tray.h"
 
@@ -59,6 +60,20 @@ TEST(Lifecycle, RefusesADataFolderOfAnotherAccount) {
     EXPECT_EQ(result.errors,
               "kestrun: the data folder " + (home / "Kestrun").native() + " belongs to another account\n");
     EXPECT_TRUE(home.list("Kestrun").empty());
+}
+
+TEST(Lifecycle, TheTrayMenusKeysWorkWhileItIsOpen) {
+    Desktop desktop;
+    Tray tray(desktop);
+    KestrunProcess kestrun(desktop);
+    tray.openMenu();
+    Input::key("super+comma");
+    desktop.waitForRole("settings");
+    tray.waitForMenus(0);
+
+    tray.openMenu();
+    Input::key("super+q");
+    EXPECT_EQ(kestrun.process().wait(), 0);
 }
 
 TEST(Lifecycle, WithoutADisplayItSaysSoInOneLine) {

@@ -76,6 +76,33 @@ TEST_F(Palette, ThePreviewLetsAClickThrough) {
     expectNothingLeftBehind(other);
 }
 
+TEST_F(Palette, CastsAShadowOverAWhiteWindowOnlyWithACompositor) {
+    const WindowID white = desktop.launch({"xlogo", "-fg", "white", "-bg", "white"});
+    desktop.place(white, {700, 600, 1100, 400});
+    desktop.activate(window);
+    start();
+    open();
+    const Rect card = desktop.x().area(palette);
+    const Point below{card.midX(), card.maxY() + 6};
+    const Point right{card.maxX() + 3, card.midY()};
+    const Point beyond{card.midX(), card.maxY() + 60};
+    // Until it has been drawn, the screen shows white there too.
+    if (desktop.hasCompositor()) {
+        waitUntil("the shadow shows", [&] { return desktop.x().pixel(below) != desktop.x().pixel(beyond); });
+        for (const Point point : {below, right}) {
+            const std::uint32_t shade = desktop.x().pixel(point) & 0xff;
+            EXPECT_LT(shade, 0xf4) << point.x << "," << point.y;
+            EXPECT_GT(shade, 0x90) << point.x << "," << point.y;
+        }
+    } else {
+        // Nor does the preview's overlay turn anything black.
+        Input::glideTo(at(rightHalfTile));
+        desktop.waitForRole("overlay");
+        for (const Point point : {below, right}) EXPECT_EQ(desktop.x().pixel(point), 0xffffffu);
+    }
+    EXPECT_EQ(desktop.x().pixel(beyond), 0xffffffu);
+}
+
 TEST_F(Palette, MovesByItsMarginAndKeepsItsGrid) {
     start();
     open();

@@ -13,35 +13,22 @@ namespace {
 
 struct NamedKey {
     std::int64_t keyCode;
-    std::string_view display;
-    /// Empty for a key that a menu can't show.
-    std::string_view menu;
+    std::string_view name;
 };
 
 constexpr NamedKey namedKeys[] = {
-    {KeyCode::returnKey, "Return", "Return"},
-    {KeyCode::tab, "Tab", "Tab"},
-    {KeyCode::space, "Space", "Space"},
-    {KeyCode::backspace, "Delete", "Backspace"},
-    {KeyCode::escape, "Esc", "Esc"},
-    {KeyCode::keypadEnter, "Enter", "Enter"},
-    {KeyCode::eisu, "英数", ""},
-    {KeyCode::kana, "かな", ""},
-    {KeyCode::home, "Home", "Home"},
-    {KeyCode::pageUp, "Page Up", "PgUp"},
-    {KeyCode::forwardDelete, "⌦", "Del"},
-    {KeyCode::end, "End", "End"},
-    {KeyCode::pageDown, "Page Down", "PgDown"},
-    {KeyCode::leftArrow, "←", "Left"},
-    {KeyCode::rightArrow, "→", "Right"},
-    {KeyCode::downArrow, "↓", "Down"},
-    {KeyCode::upArrow, "↑", "Up"},
+    {KeyCode::returnKey, "Return"},   {KeyCode::tab, "Tab"},         {KeyCode::space, "Space"},
+    {KeyCode::backspace, "Delete"},   {KeyCode::escape, "Esc"},      {KeyCode::keypadEnter, "Enter"},
+    {KeyCode::eisu, "英数"},          {KeyCode::kana, "かな"},       {KeyCode::home, "Home"},
+    {KeyCode::pageUp, "Page Up"},     {KeyCode::forwardDelete, "⌦"}, {KeyCode::end, "End"},
+    {KeyCode::pageDown, "Page Down"}, {KeyCode::leftArrow, "←"},     {KeyCode::rightArrow, "→"},
+    {KeyCode::downArrow, "↓"},        {KeyCode::upArrow, "↑"},
 };
 
-/// The key's name in one of the two spellings; empty when it has none.
-std::string keyName(std::int64_t keyCode, std::string_view NamedKey::*spelling, KeyboardLayout& layout) {
+/// Empty for a key that has neither name nor character.
+std::string keyName(std::int64_t keyCode, KeyboardLayout& layout) {
     for (const auto& key : namedKeys)
-        if (key.keyCode == keyCode) return std::string(key.*spelling);
+        if (key.keyCode == keyCode) return std::string(key.name);
 
     const auto& functionKeys = KeyCombo::functionKeyCodes;
     if (const auto found = std::ranges::find(functionKeys, keyCode); found != functionKeys.end())
@@ -62,16 +49,13 @@ KeyCombo combo(std::int64_t keyCode, Modifiers modifiers) {
 
 std::string displayName(const KeyCombo& combo, KeyboardLayout& layout) {
     if (combo.tap) return combo.tap->displayName();
-    const auto name = keyName(combo.keyCode, &NamedKey::display, layout);
+    const auto name = keyName(combo.keyCode, layout);
     return combo.modifierSymbols() + (name.empty() ? concat("#", combo.keyCode) : name);
 }
 
-std::optional<std::string> menuShortcut(const KeyCombo& combo, KeyboardLayout& layout) {
-    if (combo.tap) return std::nullopt;
-    const auto name = keyName(combo.keyCode, &NamedKey::menu, layout);
-    if (name.empty()) return std::nullopt;
-    return concat(combo.command ? "Meta+" : "", combo.control ? "Ctrl+" : "", combo.option ? "Alt+" : "",
-                  combo.shift ? "Shift+" : "", name);
+std::optional<std::string> menuName(const KeyCombo& combo, KeyboardLayout& layout) {
+    if (combo.tap || keyName(combo.keyCode, layout).empty()) return std::nullopt;
+    return displayName(combo, layout);
 }
 
 } // namespace kestrun::KeyNames

@@ -19,9 +19,9 @@ KeyCombo combo(std::int64_t keyCode, Modifiers modifiers);
 /// "⌃⌥←", "⇧⌘F5", "⌘⌘"; a key with neither name nor character shows its code, "⌃#114".
 std::string displayName(const KeyCombo& combo, KeyboardLayout& layout);
 
-/// The shortcut in the portable spelling that menus take, "Ctrl+Alt+Space" or "Meta+Ctrl+P". None for a tap
-/// and for a key that a menu can't show.
-std::optional<std::string> menuShortcut(const KeyCombo& combo, KeyboardLayout& layout);
+/// The shortcut as a menu shows it beside an item: as `displayName` does, but none for a tap and for a key
+/// that has neither name nor character.
+std::optional<std::string> menuName(const KeyCombo& combo, KeyboardLayout& layout);
 
 } // namespace KeyNames
 

@@ -1,7 +1,7 @@
 #include "ui/menu/StatusBarController.h"
 
+#include "core/shortcuts/KeyCode.h"
 #include "core/text/Concat.h"
-#include "engine/input/KeyNames.h"
 #include "ui/kit/Conversions.h"
 #include "ui/kit/PlainText.h"
 #include "ui/kit/apps/AppInfo.h"
@@ -27,9 +27,9 @@ QMenu& addSubmenu(QMenu& menu, std::string_view title, const QIcon& icon) {
     return *submenu;
 }
 
-void setShortcut(QAction* item, std::string_view keys) {
-    item->setShortcut(QKeySequence(toQt(keys)));
-    item->setShortcutVisibleInContextMenu(true);
+/// Settings and Quit have the keys that they have in every application.
+KeyCombo withCommand(std::int64_t keyCode) {
+    return {.keyCode = keyCode, .command = true};
 }
 
 void setChecked(QAction* item, bool checked) {
@@ -97,8 +97,8 @@ void StatusBarController::menuNeedsUpdate() {
     menu_.addSeparator();
 
     const auto showSettings = [this] { onShowSettings(std::nullopt); };
-    setShortcut(Menus::add(menu_, L("設定…", "Settings…"), showSettings, Symbols::icon("gearshape")),
-                "Meta+,");
+    Menus::setKeys(Menus::add(menu_, L("設定…", "Settings…"), showSettings, Symbols::icon("gearshape")),
+                   withCommand(KeyCode::comma), ui_.keyboardLayout);
     addFailedShortcuts();
     menu_.addSeparator();
 
@@ -111,14 +111,14 @@ void StatusBarController::menuNeedsUpdate() {
             ->setEnabled(updater->canCheckForUpdates());
     }
     menu_.addSeparator();
-    setShortcut(Menus::add(menu_, L("Kestrun を終了", "Quit Kestrun"), onQuit), "Meta+Q");
+    Menus::setKeys(Menus::add(menu_, L("Kestrun を終了", "Quit Kestrun"), onQuit), withCommand(KeyCode::q),
+                   ui_.keyboardLayout);
 }
 
 void StatusBarController::addCommand(const Command& command) {
     auto* item = Menus::add(menu_, command.title(), [this, command] { perform(command, std::nullopt); });
-    const auto combo = stores_.settings.shortcut(command);
-    if (const auto keys = combo ? KeyNames::menuShortcut(*combo, ui_.keyboardLayout) : std::nullopt)
-        setShortcut(item, *keys);
+    if (const auto combo = stores_.settings.shortcut(command))
+        Menus::setKeys(item, *combo, ui_.keyboardLayout);
 }
 
 void StatusBarController::addFailedShortcuts() {

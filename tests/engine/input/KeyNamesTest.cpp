@@ -15,19 +15,20 @@ TEST(KeyNames, ShortcutsAreSpeltForLabelsAndForMenus) {
     };
     using KeyNames::combo;
     const Case cases[] = {
-        {combo(KeyCode::space, {.control = true, .option = true}), "⌃⌥Space", "Ctrl+Alt+Space"},
-        {combo(KeyCode::rightArrow, {.command = true, .control = true}), "⌃⌘→", "Meta+Ctrl+Right"},
-        {combo(KeyCode::a, {.option = true}), "⌥A", "Alt+A"},
-        {combo(96, {.command = true, .shift = true}), "⇧⌘F5", "Meta+Shift+F5"},
-        {combo(KeyCode::backspace, {.control = true}), "⌃Delete", "Ctrl+Backspace"},
-        {combo(KeyCode::kana, {.control = true}), "⌃かな", {}},
+        {combo(KeyCode::space, {.control = true, .option = true}), "⌃⌥Space", "⌃⌥Space"},
+        {combo(KeyCode::rightArrow, {.command = true, .control = true}), "⌃⌘→", "⌃⌘→"},
+        {combo(KeyCode::a, {.option = true}), "⌥A", "⌥A"},
+        {combo(KeyCode::comma, {.command = true}), "⌘,", "⌘,"},
+        {combo(96, {.command = true, .shift = true}), "⇧⌘F5", "⇧⌘F5"},
+        {combo(KeyCode::backspace, {.control = true}), "⌃Delete", "⌃Delete"},
+        {combo(KeyCode::kana, {.control = true}), "⌃かな", "⌃かな"},
         {combo(200, {.control = true}), "⌃#200", {}},
         {KeyCombo::from({ModifierTap::Kind::doubleTap, ModifierKey::command}), "⌘⌘", {}},
     };
     FakeKeyboardLayout layout;
     for (const auto& each : cases) {
         EXPECT_EQ(KeyNames::displayName(each.combo, layout), each.display);
-        EXPECT_EQ(KeyNames::menuShortcut(each.combo, layout), each.menu);
+        EXPECT_EQ(KeyNames::menuName(each.combo, layout), each.menu);
     }
 }
 

@@ -55,6 +55,19 @@ Rect XClient::area(WindowID window) const {
     return {double(corner->dst_x), double(corner->dst_y), double(size->width), double(size->height)};
 }
 
+std::uint32_t XClient::pixel(Point point) const {
+    const auto reply = owned(xcb_get_image_reply(xcb(),
+                                                 xcb_get_image(xcb(), XCB_IMAGE_FORMAT_Z_PIXMAP, root(),
+                                                               static_cast<std::int16_t>(point.x),
+                                                               static_cast<std::int16_t>(point.y), 1, 1, ~0u),
+                                                 nullptr));
+    // The display is 24 bits deep, with a pixel in 32 bits in the server's byte order, which is ours.
+    if (!reply || xcb_get_image_data_length(reply.get()) < 4) return 0;
+    std::uint32_t value = 0;
+    std::memcpy(&value, xcb_get_image_data(reply.get()), sizeof value);
+    return value & 0xffffff;
+}
+
 bool XClient::isViewable(WindowID window) const {
     const auto reply =
         owned(xcb_get_window_attributes_reply(xcb(), xcb_get_window_attributes(xcb(), window), nullptr));

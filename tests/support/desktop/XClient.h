@@ -34,6 +34,8 @@ public:
     /// The window's own area in root pixels; empty when it is gone.
     Rect area(WindowID window) const;
     bool isViewable(WindowID window) const;
+    /// What the screen shows at a point of the root, as 0xRRGGBB.
+    std::uint32_t pixel(Point point) const;
     std::vector<WindowID> children(WindowID window) const;
     /// Its ancestor among the root's children.
     WindowID topLevel(WindowID window) const;

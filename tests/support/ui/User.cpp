@@ -97,7 +97,8 @@ QMenu* openContextMenu(QWidget* widget) {
 
 void choose(QMenu* menu, std::string_view title) {
     for (QAction* item : menu ? menu->actions() : QList<QAction*>()) {
-        if (item->text() != PlainText::title(title) || !item->isEnabled()) continue;
+        // The item's keys follow a tab.
+        if (item->text().section('\t', 0, 0) != PlainText::title(title) || !item->isEnabled()) continue;
         menu->hide();
         item->trigger();
         return Widgets::settle();

@@ -64,6 +64,13 @@ QMenu* openMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+QWidget* shownToolTip() {
+    settle();
+    for (QWidget* candidate : QApplication::topLevelWidgets())
+        if (candidate->isVisible() && candidate->inherits("QTipLabel")) return candidate;
+    return nullptr;
+}
+
 std::vector<std::string> texts(const QWidget* root) {
     std::vector<std::string> found;
     for (const QWidget* widget : all(root))
@@ -92,7 +99,8 @@ QWidget* withHelp(const QWidget* root, std::string_view toolTip) {
 
 std::string help(const QWidget* widget) {
     if (widget->toolTip().isEmpty()) return {};
-    return fromQt(QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText());
+    // A long one is laid out in a table, which adds a line break before and after.
+    return fromQt(QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText().trimmed());
 }
 
 } // namespace kestrun::Widgets

@@ -24,6 +24,9 @@ QWidget* window(std::string_view role);
 /// The open menu, or null.
 QMenu* openMenu();
 
+/// The tooltip on screen, or null.
+QWidget* shownToolTip();
+
 /// In the order in which they were added.
 template <typename T = QWidget>
 std::vector<T*> all(const QWidget* root) {

@@ -111,7 +111,9 @@ TEST_F(MiniPalette, PlacesWhatIsUnderTheRelease) {
 TEST_F(MiniPalette, PreviewsAndNamesTheChoice) {
     palette.toggle();
     User::moveTo(view(), rightHalfTile);
-    EXPECT_EQ(shownOverlay(), (OverlayContent{.previewRect = rightHalf, .showsLabel = false}));
+    EXPECT_EQ(
+        shownOverlay(),
+        (OverlayContent{.shadowedCard = view()->frame(), .previewRect = rightHalf, .showsLabel = false}));
     EXPECT_THAT(footer(), testing::Pair("Right Half  ·  708×859 pt", "Click to place  ·  Drag for range"));
 
     User::press(view(), firstCell);
@@ -120,7 +122,7 @@ TEST_F(MiniPalette, PreviewsAndNamesTheChoice) {
 
     User::release(view(), margin);
     EXPECT_THAT(footer(), testing::Pair("", "Click a layout  ·  Drag margin to move  ·  Esc to close"));
-    EXPECT_FALSE(showsOverlay());
+    EXPECT_EQ(shownOverlay().previewRect, std::nullopt);
     EXPECT_EQ(window.writes, 0);
 }
 
@@ -152,7 +154,7 @@ TEST_F(MiniPalette, ListsSixFavoritesForOneWindowAndTheWorkspaces) {
     EXPECT_EQ(shownOverlay().previewRect, rightHalf);
     for (const int seventhRowOrWorkspace : {185, 240}) {
         User::moveTo(view(), QPoint(600, seventhRowOrWorkspace));
-        EXPECT_FALSE(showsOverlay());
+        EXPECT_EQ(shownOverlay().previewRect, std::nullopt);
     }
     User::click(view(), {}, QPoint(600, 240));
     EXPECT_THAT(restored, ElementsAre("Play"));
@@ -182,6 +184,33 @@ TEST_F(MiniPalette, MovesByItsMarginAndThenPlacesOnTheScreenItIsOn) {
 
     User::click(view(), {}, leftHalfTile);
     EXPECT_EQ(window.frame, (Rect{1448, 8, 948, 1064}));
+}
+
+TEST_F(MiniPalette, CastsAShadowThatFollowsItWhereACompositorBlends) {
+    // The painted overlay, in the desktop's coordinates.
+    const auto darkness = [](Point point) {
+        const QImage picture = overlayView().grab().toImage();
+        const Rect frame = overlayView().frame();
+        return qAlpha(picture.pixel(qRound(point.x - frame.x), qRound(point.y - frame.y)));
+    };
+    palette.toggle();
+    User::moveTo(view(), margin);
+    const Rect card = view()->frame();
+    EXPECT_EQ(shownOverlay(), (OverlayContent{.shadowedCard = card, .showsLabel = false}));
+    EXPECT_GT(darkness({card.midX(), card.maxY() + 6}), 20);
+    EXPECT_GT(darkness({card.maxX() + 4, card.midY()}), 10);
+    EXPECT_EQ(darkness({card.midX(), card.maxY() + 40}), 0);
+
+    User::drag(view(), margin, margin + QPoint(-200, -100));
+    EXPECT_EQ(shownOverlay().shadowedCard, view()->frame());
+    palette.toggle();
+
+    desktop.ownWindows.setCompositor(false);
+    palette.toggle();
+    User::moveTo(view(), margin);
+    EXPECT_FALSE(showsOverlay());
+    User::moveTo(view(), rightHalfTile);
+    EXPECT_EQ(shownOverlay(), (OverlayContent{.previewRect = rightHalf, .showsLabel = false}));
 }
 
 TEST_F(MiniPalette, EveryWayOfClosingLeavesNothingBehind) {

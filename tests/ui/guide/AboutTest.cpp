@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace kestrun {
 namespace {
 
@@ -24,6 +27,33 @@ TEST_F(About, TheVersionLineLeavesOutWhatIsMissing) {
     EXPECT_EQ(AboutView::versionLine("", "57"), "Version — (57)");
     const ScopedLanguage japanese(AppLanguage::japanese);
     EXPECT_EQ(AboutView::versionLine("2.1", "57"), "バージョン 2.1（57）");
+}
+
+/// The first column of the README's table of the words on screen.
+std::vector<std::string> wordsExplainedInTheReadme() {
+    std::ifstream readme(KESTRUN_README);
+    std::vector<std::string> words;
+    bool inSection = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("## ")) inSection = line == "## The words on screen";
+        if (!inSection || !line.starts_with("| ")) continue;
+        std::stringstream said(line.substr(2, line.find(" |", 2) - 2));
+        for (std::string word; std::getline(said, word, ',');) words.push_back(word.substr(word[0] == ' '));
+    }
+    return words;
+}
+
+TEST_F(About, TheReadmeSaysWhatTheMacWordsOfItsWindowsMeanHere) {
+    about.show();
+    const auto shown = Widgets::texts(about.window());
+    const auto explained = wordsExplainedInTheReadme();
+    for (const char* word : {"macOS 14 or later", "Accessibility access"}) {
+        EXPECT_THAT(shown, Contains(HasSubstr(word)));
+        EXPECT_THAT(explained, Contains(word));
+    }
+    // The settings window's words, whose tests are elsewhere.
+    for (const char* word : {"your Mac", "Launch at Login", "Reduce Transparency"})
+        EXPECT_THAT(explained, Contains(word));
 }
 
 TEST_F(About, EachButtonClosesTheWindowBeforeItLeadsOn) {

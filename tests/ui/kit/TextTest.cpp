@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
+#include <QToolTip>
 
 namespace kestrun {
 namespace {
@@ -26,6 +28,36 @@ TEST_F(Text, NamesAreNeverMarkupOrMnemonics) {
     for (const char* text : {"<b>bold</b> &amp; <img src='x'>", "two\nlines  %1", ""}) {
         setHelp(&widget, text);
         EXPECT_EQ(Widgets::help(&widget), text);
+    }
+}
+
+TEST_F(Text, ATooltipWrapsOnlyPastAReadableWidth) {
+    struct Case {
+        const char* text;
+        int lines;
+    };
+    const Case cases[] = {
+        {"Tile every window in the list, in list order (T does the same)", 2},
+        {"Don't close after an action or a click elsewhere (close with Esc or ×)", 2},
+        {"一覧にあるこの画面のウインドウを、一覧の順にすべて並べる（T でも同じ）", 2},
+        {"Click to restore", 1},
+        {"two\nlines", 2},
+    };
+    QWidget owner;
+    owner.resize(900, 600);
+    owner.show();
+    Widgets::settle();
+    const int lineHeight = QFontMetrics(QToolTip::font()).height();
+    const int frame = owner.style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth);
+    for (const auto& [text, lines] : cases) {
+        setHelp(&owner, text);
+        QToolTip::showText(owner.mapToGlobal(QPoint(10, 10)), owner.toolTip(), &owner);
+        const QWidget* tip = Widgets::shownToolTip();
+        ASSERT_TRUE(tip) << text;
+        EXPECT_LE(tip->width(), 340) << text;
+        // Japanese glyphs come from a font with a taller line, which rounding down leaves out.
+        EXPECT_EQ((tip->height() - 2 * frame) / lineHeight, lines) << text;
+        QToolTip::hideText();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/menu/StatusBarController.h"
 
+#include "core/shortcuts/KeyCode.h"
+
 #include "support/ui/UITest.h"
 #include "ui/kit/links/UpdateController.h"
 
@@ -11,17 +13,25 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
+/// Qt shows what follows a tab as the item's keys.
+std::string title(const QAction* item) {
+    return item->text().section('\t', 0, 0).toStdString();
+}
+
+std::string keys(const QAction* item) {
+    return item->text().section('\t', 1).toStdString();
+}
+
 std::vector<std::string> titles(const QMenu* menu) {
     std::vector<std::string> titles;
-    for (const auto* item : menu->actions())
-        titles.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+    for (const auto* item : menu->actions()) titles.push_back(item->isSeparator() ? "-" : title(item));
     return titles;
 }
 
-QAction* item(const QMenu* menu, const QString& title) {
+QAction* item(const QMenu* menu, const QString& wanted) {
     for (auto* candidate : menu->actions())
-        if (candidate->text() == title) return candidate;
-    throw std::runtime_error("no item " + title.toStdString());
+        if (title(candidate) == wanted.toStdString()) return candidate;
+    throw std::runtime_error("no item " + wanted.toStdString());
 }
 
 struct TrayMenu : UITest {
@@ -80,9 +90,38 @@ TEST_F(TrayMenu, OffersAnUpdateCheckOnlyWithAControllerAndNotWhileItChecks) {
 }
 
 TEST_F(TrayMenu, ShowsTheShortcutInEffect) {
-    EXPECT_EQ(item(open(), "Open Layout Panel")->shortcut(), QKeySequence("Ctrl+Alt+Space"));
+    EXPECT_EQ(keys(item(open(), "Open Layout Panel")), "⌃⌥Space");
+    EXPECT_EQ(keys(item(open(), "Open Mini Palette")), "⌃⌥P");
     settings.setShortcut(std::nullopt, Command::showHUD);
-    EXPECT_TRUE(item(open(), "Open Layout Panel")->shortcut().isEmpty());
+    EXPECT_EQ(keys(item(open(), "Open Layout Panel")), "");
+    settings.setShortcut(KeyCombo::from({ModifierTap::Kind::doubleTap, ModifierKey::command}),
+                         Command::showHUD);
+    EXPECT_EQ(keys(item(open(), "Open Layout Panel")), "");
+}
+
+TEST_F(TrayMenu, ItsKeysAreWrittenAsElsewhereAndWorkWhileItIsOpen) {
+    EXPECT_EQ(keys(item(open(), "Settings…")), "⌘,");
+    EXPECT_EQ(keys(item(open(), "Quit Kestrun")), "⌘Q");
+
+    std::vector<std::string> chosen;
+    statusBar.onShowSettings = [&](auto section) { chosen.push_back(section ? "section" : "settings"); };
+    statusBar.onQuit = [&] { chosen.push_back("quit"); };
+    statusBar.perform = [&](const Command& command, const auto&) { chosen.push_back(command.id()); };
+    const auto press = [](QMenu* menu, Qt::Key key, Qt::KeyboardModifiers modifiers, std::int64_t code) {
+        User::key(menu, key, modifiers, FakeKeyboardLayout::scanCode(code));
+    };
+    press(open(), Qt::Key_Comma, Qt::MetaModifier, KeyCode::comma);
+    EXPECT_EQ(Widgets::openMenu(), nullptr);
+    press(open(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, KeyCode::p);
+    // Without ⌘ the key is the menu's own, and chooses nothing.
+    press(open(), Qt::Key_Q, {}, KeyCode::q);
+    EXPECT_NE(Widgets::openMenu(), nullptr);
+
+    QMenu* rules = open("Rules");
+    rules->popup({0, 0});
+    press(rules, Qt::Key_Q, Qt::MetaModifier, KeyCode::q);
+    EXPECT_EQ(Widgets::openMenu(), nullptr);
+    EXPECT_THAT(chosen, ElementsAre("settings", "showMiniPalette", "quit"));
 }
 
 TEST_F(TrayMenu, CountsRunningMembersAndTilesTheGroupAsItIsWhenChosen) {

@@ -78,6 +78,9 @@ void GridOverlayView::setContent(OverlayContent content) {
 QRegion GridOverlayView::changedRegion(const OverlayContent& next) const {
     if (next.zones != content_.zones || paletteFrame(next) != paletteFrame(content_)) return rect();
     QRegion region = foregroundRegion(content_) + foregroundRegion(next);
+    if (next.shadowedCard != content_.shadowedCard)
+        for (const auto& card : {content_.shadowedCard, next.shadowedCard})
+            if (card) region += pixels(paletteShadowFrame(*card));
     if (next.previewRect != content_.previewRect)
         region += previewDifference(content_.previewRect.value_or(Rect{}), next.previewRect.value_or(Rect{}));
     return region;
@@ -99,6 +102,12 @@ void GridOverlayView::reshape() {
 
 void GridOverlayView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    if (content_.shadowedCard && canBlend()) {
+        painter.save();
+        painter.translate(toQt(content_.shadowedCard->origin()));
+        paintPaletteShadow(painter, content_.shadowedCard->size());
+        painter.restore();
+    }
     paintZones(painter, event->region());
     if (content_.previewRect)
         LargeSurface(canBlend() ? previewLook : untintedPreviewLook, devicePixelRatio())
@@ -118,7 +127,7 @@ void GridOverlayView::paintZones(QPainter& painter, const QRegion& dirty) const 
 
 void GridOverlayView::paintPalette(QPainter& painter) const {
     painter.translate(toQt(content_.session->paletteFrame.origin()));
-    if (canBlend()) paintPaletteShadow(painter);
+    if (canBlend()) paintPaletteShadow(painter, DragPaletteLayout::size);
     PaletteCard card{.session = *content_.session};
     if (content_.previewRect) card.placementSize = content_.previewRect->size();
     card.paint(painter);

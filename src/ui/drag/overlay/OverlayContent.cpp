@@ -10,6 +10,7 @@ OverlayContent OverlayContent::offsetBy(double dx, double dy) const {
     for (Rect& zone : moved.zones) zone = zone.offsetBy(dx, dy);
     if (previewRect) moved.previewRect = previewRect->offsetBy(dx, dy);
     if (session) moved.session->paletteFrame = session->paletteFrame.offsetBy(dx, dy);
+    if (shadowedCard) moved.shadowedCard = shadowedCard->offsetBy(dx, dy);
     return moved;
 }
 

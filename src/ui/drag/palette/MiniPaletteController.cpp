@@ -4,6 +4,7 @@
 #include "engine/stores/Settings.h"
 #include "engine/stores/WorkspaceStore.h"
 #include "platform/InputMonitor.h"
+#include "platform/OwnWindows.h"
 
 namespace kestrun {
 namespace {
@@ -22,8 +23,8 @@ bool isOnTarget(Point point, const DragPaletteLayout& layout) {
 
 MiniPaletteController::MiniPaletteController(const UIContext& ui, InputMonitor& input, Arranger& arranger,
                                              Settings& settings, const WorkspaceStore& workspaces)
-    : input_(input), scheduler_(ui.scheduler), arranger_(arranger), settings_(settings),
-      workspaces_(workspaces), overlay_(ui), view_(makePanel<MiniPaletteView>(ui)) {
+    : input_(input), ownWindows_(ui.ownWindows), scheduler_(ui.scheduler), arranger_(arranger),
+      settings_(settings), workspaces_(workspaces), overlay_(ui), view_(makePanel<MiniPaletteView>(ui)) {
     using Self = MiniPaletteController;
     viewEvents_.push_back(view_->pointerMoved.connect(std::bind_front(&Self::pointerMoved, this)));
     viewEvents_.push_back(view_->pressed.connect(std::bind_front(&Self::pressed, this)));
@@ -127,12 +128,12 @@ void MiniPaletteController::panelMoved() {
     if (!opening_) return;
     if (const auto screen = arranger_.screens().screenFor(view_->frame())) opening_->screen = *screen;
     opening_->session = freshSession();
-    if (!opening_->isMoving) refresh();
+    refresh();
 }
 
 void MiniPaletteController::beginMove(const QMouseEvent& press) {
     opening_->isMoving = true;
-    overlay_.hide();
+    refresh();
     view_->setCursor(Qt::ClosedHandCursor);
     view_->beginDrag(press);
 }
@@ -164,10 +165,16 @@ void MiniPaletteController::place(const Rect& frame) {
 void MiniPaletteController::refresh() {
     const auto& hovered = opening_->hoveredSide;
     const bool isOnFavorite = hovered && hovered->kind == SideItem::Kind::favorite;
-    const auto preview = isOnFavorite ? favoriteRect(hovered->index) : selectionRect();
+    std::optional<Rect> preview;
+    if (!opening_->isMoving) preview = isOnFavorite ? favoriteRect(hovered->index) : selectionRect();
     view_->setContent({opening_->session, hovered, preview ? std::optional(preview->size()) : std::nullopt});
-    if (preview)
-        overlay_.show(opening_->screen, {.previewRect = preview, .showsLabel = false});
+    // A window manager casts no shadow for a window that draws its own edges, so the overlay casts it, where
+    // a compositor can blend it.
+    std::optional<Rect> shadowed;
+    if (ownWindows_.hasCompositor()) shadowed = view_->frame();
+    if (preview || shadowed)
+        overlay_.show(opening_->screen,
+                      {.shadowedCard = shadowed, .previewRect = preview, .showsLabel = false});
     else
         overlay_.hide();
 }

@@ -8,6 +8,7 @@
 namespace kestrun {
 
 class InputMonitor;
+class OwnWindows;
 class WorkspaceStore;
 struct Workspace;
 
@@ -59,13 +60,14 @@ private:
     void use(SideItem item);
     void place(const Rect& frame);
 
-    /// Brings the palette and the preview up to date.
+    /// Brings the palette, its shadow and the preview up to date.
     void refresh();
     std::optional<Rect> selectionRect() const;
     std::optional<Rect> favoriteRect(std::size_t index) const;
     Point inPalette(Point pointer) const;
 
     InputMonitor& input_;
+    OwnWindows& ownWindows_;
     Scheduler& scheduler_;
     Arranger& arranger_;
     Settings& settings_;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "core/shortcuts/KeyCombo.h"
+
 #include <QMenu>
 
 #include <functional>
 #include <string_view>
 
 /// Menus whose titles are plain text.
+namespace kestrun {
+class KeyboardLayout;
+}
+
 namespace kestrun::Menus {
 
 /// An item without an action is disabled.
@@ -13,6 +19,11 @@ QAction* add(QMenu& menu, std::string_view title, std::function<void()> action, 
 
 /// An item that destroys something without asking; it stands out in red.
 void addDestructive(QMenu& menu, std::string_view title, std::function<void()> action);
+
+/// Shows the keys beside an item that is in a menu already, as the rest of the program writes them ("⌘Q"),
+/// and lets them choose it while the menu, or one that it opened, is open. A key that has no name shows
+/// nothing.
+void setKeys(QAction* item, const KeyCombo& keys, KeyboardLayout& layout);
 
 /// Opens a menu that `fill` builds, without waiting for it, at a point of `owner`. It deletes itself.
 void popUp(QWidget& owner, QPoint at, const std::function<void(QMenu&)>& fill);
