@@ -10,6 +10,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Network)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Xcb REQUIRED IMPORTED_TARGET
     xcb xcb-ewmh xcb-icccm xcb-randr xcb-res xcb-xfixes xcb-xinput xcb-xkb xkbcommon-x11)
+# Only for its converter of text properties.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Gio REQUIRED IMPORTED_TARGET gio-unix-2.0)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 

@@ -1,12 +1,48 @@
+#include "support/TempDir.h"
 #include "x11/X11Test.h"
+
+#include <clocale>
+#include <stdexcept>
 
 namespace kestrun {
 namespace {
 
+using namespace std::literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 using WindowReading = X11Test;
+
+/// What `xterm -title '日本語のタイトル'` sets, and nothing else: compound text in WM_NAME.
+constexpr std::string_view xtermTitle = "\x1b$(BF|K\\8l$N%?%$%H%k";
+
+/// Names the window by WM_NAME alone, as programs that predate _NET_WM_NAME do.
+void setLegacyName(const XClient& x, WindowID window, std::string_view type, std::string_view name) {
+    x.setText(window, "WM_NAME", type, name);
+    xcb_delete_property(x.xcb(), window, x.atom("_NET_WM_NAME"));
+    x.sync();
+}
+
+/// A locale that the C library has and Xlib doesn't, as ckb_IQ.UTF-8 is, for the length of a test.
+class LocaleUnknownToXlib {
+public:
+    LocaleUnknownToXlib() {
+        std::filesystem::create_directory_symlink("/usr/lib/locale/C.utf8",
+                                                  folder_.path() / "kestrun_XX.UTF-8");
+        if (!std::setlocale(LC_CTYPE, "kestrun_XX.UTF-8")) throw std::runtime_error("can't set the locale");
+    }
+
+private:
+    struct Restored {
+        ~Restored() { std::setlocale(LC_CTYPE, name.c_str()); }
+        std::string name;
+    };
+
+    TempDir folder_;
+    // Restored once the C library no longer looks in the folder.
+    Restored previous_{std::setlocale(LC_CTYPE, nullptr)};
+    ScopedVariable path_{"LOCPATH", folder_.path().c_str()};
+};
 
 TEST_F(WindowReading, OnlyWindowsThatTheUserArrangesAreStandard) {
     const TestWindow main(desktop.x(), {.title = "Résumé 日本語"});
@@ -29,6 +65,35 @@ TEST_F(WindowReading, OnlyWindowsThatTheUserArrangesAreStandard) {
     desktop.addState(main.id(), "FULLSCREEN");
     EXPECT_EVENTUALLY(handle(main.id()).title(), "Renamed");
     EXPECT_TRUE(handle(main.id()).isFullScreen());
+}
+
+TEST_F(WindowReading, TitlesReadAlikeInEachTextType) {
+    const TestWindow window(desktop.x(), {});
+    for (const auto& [type, name, title] : {
+             std::tuple{"COMPOUND_TEXT", xtermTitle, "日本語のタイトル"},
+             // Compound text starts out with ASCII on the left and Latin-1 on the right.
+             {"COMPOUND_TEXT", "R\xe9sum\xe9 \x1b$(BF|K\\8l\x1b(B!"sv, "Résumé 日本語!"},
+             {"STRING", "R\xe9sum\xe9"sv, "Résumé"},
+             {"UTF8_STRING", "Résumé 日本語"sv, "Résumé 日本語"},
+             // A text property may hold a list, and a name is its first item.
+             {"STRING", "first\0second"sv, "first"},
+             {"UTF8_STRING", "a\xff!"sv, "a\uFFFD!"},
+         }) {
+        setLegacyName(desktop.x(), window.id(), type, name);
+        EXPECT_EVENTUALLY(handle(window.id()).title(), title) << type;
+    }
+
+    desktop.x().setText(window.id(), "WM_CLASS", "COMPOUND_TEXT", "nihongo\0\x1b$(BF|K\\8l\0"sv);
+    EXPECT_EVENTUALLY(applications.running().at(0).bundleID, "日本語");
+}
+
+TEST_F(WindowReading, CompoundTextReadsInALocaleThatXlibDoesNotKnow) {
+    const TestWindow window(desktop.x(), {});
+    const LocaleUnknownToXlib locale;
+    setLegacyName(desktop.x(), window.id(), "COMPOUND_TEXT", xtermTitle);
+    EXPECT_EVENTUALLY(handle(window.id()).title(), "日本語のタイトル");
+    setLegacyName(desktop.x(), window.id(), "STRING", "R\xe9sum\xe9");
+    EXPECT_EVENTUALLY(handle(window.id()).title(), "Résumé");
 }
 
 TEST_F(WindowReading, AWindowThatVanishesBetweenTwoCallsIsAbsent) {

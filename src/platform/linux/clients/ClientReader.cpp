@@ -2,7 +2,6 @@
 
 #include "platform/linux/screens/CoordinateSpace.h"
 
-#include <QString>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -49,8 +48,8 @@ public:
 
     void describe(ClientWindow& client) const {
         client.identity = identity();
-        client.title = text("_NET_WM_NAME");
-        if (!client.title) client.title = text("WM_NAME");
+        client.title = x11_.texts().text(get("_NET_WM_NAME"));
+        if (!client.title) client.title = x11_.texts().text(get("WM_NAME"));
         client.kind = kind();
         client.desktop = desktop();
         client.isShaded = hasState("_NET_WM_STATE_SHADED");
@@ -87,23 +86,10 @@ private:
         return get(name).values(XCB_ATOM_ATOM).empty() || lists(name, action);
     }
 
-    /// Valid UTF-8, whatever the client wrote.
-    std::optional<std::string> text(std::string_view name) const {
-        if (const auto utf8 = get(name).bytes(x11_.atom("UTF8_STRING")))
-            return QString::fromStdString(*utf8).toStdString();
-        // Compound text starts out as Latin-1; programs with other scripts also set the UTF-8 name.
-        for (const xcb_atom_t type : {xcb_atom_t{XCB_ATOM_STRING}, x11_.atom("COMPOUND_TEXT")})
-            if (const auto latin1 = get(name).bytes(type))
-                return QString::fromLatin1(latin1->data(), std::ssize(*latin1)).toStdString();
-        return std::nullopt;
-    }
-
     DesktopEntries::WindowIdentity identity() const {
-        // Two names, each ended by a zero byte.
-        const std::string names = text("WM_CLASS").value_or("");
-        const std::string instanceName = names.substr(0, names.find('\0'));
-        const std::string rest = names.substr(std::min(names.size(), instanceName.size() + 1));
-        return {text("_GTK_APPLICATION_ID").value_or(""), instanceName, rest.substr(0, rest.find('\0'))};
+        const auto names = x11_.texts().items(get("WM_CLASS")).value_or(std::vector<std::string>{});
+        const auto name = [&](std::size_t index) { return index < names.size() ? names[index] : ""; };
+        return {x11_.texts().text(get("_GTK_APPLICATION_ID")).value_or(""), name(0), name(1)};
     }
 
     Kind declaredKind() const {

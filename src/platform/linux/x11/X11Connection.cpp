@@ -111,7 +111,7 @@ std::optional<xcb_window_t> X11Connection::windowManager() {
 std::optional<std::string> X11Connection::windowManagerName() {
     const auto window = windowManager();
     if (!window) return std::nullopt;
-    return property(*window, "_NET_WM_NAME").bytes(atom("UTF8_STRING"));
+    return texts_.text(property(*window, "_NET_WM_NAME"));
 }
 
 void X11Connection::receiveEvents() {

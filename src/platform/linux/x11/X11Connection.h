@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Signal.h"
+#include "platform/linux/x11/TextPropertyReader.h"
 #include "platform/linux/x11/X11Property.h"
 
 #include <chrono>
@@ -52,6 +53,9 @@ public:
     xcb_get_property_cookie_t requestProperty(xcb_window_t window, std::string_view name);
     X11Property collect(xcb_get_property_cookie_t request);
 
+    /// Every text property is read through this one.
+    TextPropertyReader& texts() { return texts_; }
+
     /// The root's children, back to front.
     std::vector<xcb_window_t> topLevelWindows();
 
@@ -96,6 +100,7 @@ private:
     xcb_window_t root_ = XCB_NONE;
     xcb_window_t clockWindow_ = XCB_NONE;
     std::map<std::string, xcb_atom_t, std::less<>> atoms_;
+    TextPropertyReader texts_;
     std::deque<XcbPointer<xcb_generic_event_t>> undelivered_;
     bool isDeliveryPosted_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
