@@ -201,6 +201,28 @@ TEST_F(LayoutPanel, ListFollowsTheFocusToAnotherMonitor) {
     EXPECT_EVENTUALLY(desktop.frame(third), Rect{1208, 8, 704, 1064});
 }
 
+TEST_F(LayoutPanel, KeepsTheKeyboardAndTheSelectionAfterBringingAWindowBack) {
+    desktop.minimize(second);
+    start();
+    // Minimised windows are listed last.
+    Input::click(row(1));
+    Input::keyDown("ctrl");
+    Input::click(row(2));
+    Input::keyUp("ctrl");
+    Input::key("1");
+    EXPECT_EVENTUALLY(desktop.frame(third), leftHalf);
+    ASSERT_EVENTUALLY(desktop.frame(second), rightHalf);
+
+    // The window that came back is in front now, so the same two windows are listed in the other order.
+    Input::key("1");
+    EXPECT_EVENTUALLY(desktop.frame(second), leftHalf);
+    EXPECT_EVENTUALLY(desktop.frame(third), rightHalf);
+    EXPECT_EVENTUALLY(hasKeyboard(panel), true);
+    Input::key("Escape");
+    EXPECT_EVENTUALLY(isOpen(), false);
+    EXPECT_EQ(desktop.process(second).exitStatus(), std::nullopt);
+}
+
 TEST_F(LayoutPanel, DraggingARowRestacksAndReturnRaises) {
     start();
     Input::drag(row(2), row(0));

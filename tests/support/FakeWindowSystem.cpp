@@ -176,7 +176,16 @@ void FakeWindowSystem::write(Element element, std::string_view attribute, Attrib
     ++writes;
     hasQueuedWrites_ = true;
     if (!trusted) return;
-    if (auto* window = findWindow(element)) return writeWindow(*window, attribute, value);
+    if (auto* window = findWindow(element)) {
+        const bool wasMinimized = window->minimized;
+        writeWindow(*window, attribute, value);
+        // A window manager gives a window that it brings back the focus.
+        if (wasMinimized && !window->minimized)
+            eventLoop_.after(0, [this, window] {
+                if (!window->closed) focus(*window);
+            });
+        return;
+    }
     auto* app = findApp(pid(element).value_or(0));
     if (app && attribute == AX::enhancedUserInterface.name)
         app->enhancedUserInterface = std::get<bool>(value);

@@ -25,6 +25,7 @@ struct FakeWindow {
     Rect frame;
     std::string title;
     std::string subrole{AX::standardWindowSubrole};
+    /// Brought back by the code under test, it also gets the focus, as window managers do.
     bool minimized = false;
     bool fullScreen = false;
     bool hasMinimizeButton = true;

@@ -183,6 +183,19 @@ TEST_F(PanelController, ListFollowsTheFocusAcrossDisplaysButNotToAPalette) {
     EXPECT_THAT(texts(), Contains("HDMI-1"));
 }
 
+TEST_F(PanelController, BringingWindowsBackKeepsTheirSelectionAndTheKeyboard) {
+    b.minimized = true;
+    hud.show();
+    select({1, 2});
+    desktop.ownWindows.focused = 0;
+    model.arrange(TileArrangement::row);
+    desktop.advance(1);
+    EXPECT_FALSE(b.minimized);
+    EXPECT_EQ(arranger.windows().frontWindow(), b.handle);
+    EXPECT_THAT(windowsOf(model.selected()), ElementsAre(b.handle, a.handle));
+    EXPECT_EQ(desktop.ownWindows.focused, panel()->winId());
+}
+
 TEST_F(PanelController, ReorderingRestacksAlsoWindowsOfOneApplicationAroundAnother) {
     key(Qt::Key_Down, Qt::AltModifier);
     desktop.advance(2);

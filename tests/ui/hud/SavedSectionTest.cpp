@@ -5,6 +5,7 @@
 #include "ui/kit/controls/Switch.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QInputMethodEvent>
 #include <QMenu>
 
@@ -60,6 +61,26 @@ TEST_F(SavedItems, OnlyAFavoriteThatSuitsTheSelectionIsPreviewed) {
     EXPECT_EQ(model.hoverFavorite(), model.favorites()[2].placement);
     model.removeFavorite(model.favorites()[2].id);
     EXPECT_EQ(model.hoverFavorite(), std::nullopt);
+}
+
+TEST_F(SavedItems, FavoriteThatMovesAwayFromThePointerIsNoLongerPreviewed) {
+    const std::vector<std::pair<std::size_t, std::function<void()>>> cases{
+        {0, [this] { model.moveFavorite(model.favorites()[0].id, 1); }},
+        {1, [this] { model.removeFavorite(model.favorites()[0].id); }},
+    };
+    for (const auto& [hovered, change] : cases) {
+        addFavorites();
+        SavedRow* row = rows().at(hovered);
+        // The pointer rests where the row was.
+        QCursor::setPos(row->mapToGlobal(row->rect().center()));
+        User::moveTo(panel());
+        User::moveTo(row);
+        ASSERT_EQ(model.hoverFavorite(), model.favorites()[hovered].placement) << hovered;
+        change();
+        Widgets::settle();
+        EXPECT_EQ(model.hoverFavorite(), std::nullopt) << hovered;
+        EXPECT_FALSE(row->isHovered()) << hovered;
+    }
 }
 
 TEST_F(SavedItems, FavoritesAreMovedAndDeletedFromTheirOwnMenus) {

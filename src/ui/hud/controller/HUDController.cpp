@@ -79,8 +79,8 @@ void HUDController::makePanel() {
     panelEvents_.push_back(panel_->moved.connect([this] { windowDidMove(); }));
     panelEvents_.push_back(panel_->cancelled.connect([this] { hide(); }));
     panelEvents_.push_back(panel_->resignedKey.connect([this] {
-        // A restacking takes the keyboard away by itself, and gives it back.
-        if (!model_.keepOpen() && !restackTask_) hide();
+        // Raising or bringing back windows takes the keyboard away by itself, and gives it back.
+        if (!model_.keepOpen() && !isFocusMoving()) hide();
     }));
     panelEvents_.push_back(panel_->rehomed.connect([this] { followPanelScreen(); }));
     panelEvents_.push_back(ui_.screens.changed.connect([this] {

@@ -64,7 +64,12 @@ private:
     void selectInList(const AXWindow& window);
     void restack(std::vector<AXWindow> windows);
     void raiseLast(std::vector<AXWindow> windows, std::optional<Pid> active);
-    void finishRestack();
+    /// Which of the windows that are selected when the desktop has settled stay selected.
+    enum class Reselect { first, all };
+    void holdKeyboard();
+    void settle(Reselect reselect);
+    void takeKeyboardBack(Reselect reselect);
+    bool isFocusMoving() const { return restackTask_ || settling_; }
 
     UIContext ui_;
     Arranger& arranger_;
@@ -81,6 +86,8 @@ private:
     std::optional<Pid> observedPID_;
     /// The next step while windows are being restacked.
     Subscription restackTask_;
+    /// The wait for the desktop to settle after windows were raised or brought back.
+    Subscription settling_;
     Delays delays_;
 };
 

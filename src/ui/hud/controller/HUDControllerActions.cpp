@@ -81,10 +81,19 @@ void HUDController::finish(const Arranger::Outcome& outcome) {
 
 void HUDController::afterAction() {
     model_.setCanUndo(arranger_.canUndo());
-    if (model_.keepOpen())
-        model_.reloadKeepingSelection();
-    else
-        hide();
+    if (!model_.keepOpen()) return hide();
+
+    std::vector<AXWindow> minimized;
+    for (const auto& row : model_.windows())
+        if (row.minimized) minimized.push_back(row.window);
+    model_.reloadKeepingSelection();
+    // The window manager gives a window that it brings back the keyboard, as it does one that is raised.
+    const bool broughtBack = std::ranges::any_of(model_.windows(), [&](const HUDWindow& row) {
+        return !row.minimized && std::ranges::find(minimized, row.window) != minimized.end();
+    });
+    if (!broughtBack) return;
+    holdKeyboard();
+    settle(Reselect::all);
 }
 
 void HUDController::connectWorkspaces(WorkspaceStore& store, std::function<void()> save,

@@ -39,8 +39,8 @@ void HUDController::observeFocus() {
 }
 
 void HUDController::followFocusedWindow() {
-    // A restacking moves the focus itself.
-    if (!isVisible() || restackTask_) return;
+    // Raising and bringing back windows move the focus themselves.
+    if (!isVisible() || isFocusMoving()) return;
     const auto window = arranger_.windows().frontWindow();
     if (!window || !window->isStandard()) return;
     if (windowsOf(model_.selected()) == std::vector{*window}) return;
@@ -59,16 +59,17 @@ void HUDController::selectInList(const AXWindow& window) {
 
 void HUDController::restack(std::vector<AXWindow> windows) {
     std::erase_if(windows, [](const AXWindow& window) { return window.isMinimized(); });
+    settling_.reset();
     // Raising a window gives it the focus, but the user's next ⌥↓ is meant for the list.
-    if (isVisible()) panel_->holdKeyboard(true);
+    holdKeyboard();
     raiseLast(std::move(windows), std::nullopt);
 }
 
 /// Raises the windows from the back of the list to its front, one for each turn of the event loop.
 void HUDController::raiseLast(std::vector<AXWindow> windows, std::optional<Pid> active) {
     if (windows.empty()) {
-        restackTask_ = ui_.scheduler.after(settleTime, [this] { finishRestack(); });
-        return;
+        restackTask_.reset();
+        return settle(Reselect::first);
     }
     const auto window = windows.back();
     windows.pop_back();
@@ -82,14 +83,30 @@ void HUDController::raiseLast(std::vector<AXWindow> windows, std::optional<Pid> 
                                        [this, windows, window] { raiseLast(windows, window.pid()); });
 }
 
-void HUDController::finishRestack() {
-    restackTask_.reset();
+/// Every key stays the panel's while the window manager hands the keyboard to windows that we raise or bring
+/// back. Hiding the panel lets go.
+void HUDController::holdKeyboard() {
+    if (isVisible()) panel_->holdKeyboard(true);
+}
+
+/// The window manager moves the focus in its own time, so the list follows it only once the desktop has
+/// settled; then the panel takes the keyboard back.
+void HUDController::settle(Reselect reselect) {
+    // A restacking under way settles when it ends.
+    if (restackTask_) return;
+    settling_ = ui_.scheduler.after(settleTime, [this, reselect] { takeKeyboardBack(reselect); });
+}
+
+void HUDController::takeKeyboardBack(Reselect reselect) {
+    settling_.reset();
     if (!isVisible()) return;
     panel_->holdKeyboard(false);
     observeFocus();
-    const auto selection = model_.selected();
-    model_.reloadWindows();
-    if (!selection.empty()) selectInList(selection.front().window);
+    auto selection = windowsOf(model_.selected());
+    if (reselect == Reselect::first && !selection.empty())
+        selection.erase(selection.begin() + 1, selection.end());
+    model_.reloadSelecting(selection);
+    model_.setCanUndo(arranger_.canUndo());
     panel_->present();
 }
 

@@ -50,6 +50,8 @@ public:
     void reloadWindows();
     /// The same, but the windows that were selected stay selected if any of them is still listed.
     void reloadKeepingSelection();
+    /// The same, but these windows are selected if any of them is still listed.
+    void reloadSelecting(const std::vector<AXWindow>& windows);
 
     // The selection. A list that is not empty always has one.
 
@@ -204,7 +206,6 @@ private:
     bool isListed(int index) const { return index >= 0 && index < count(); }
     HUDWindows readWindows() const;
     int focusedIndex() const;
-    void reloadSelecting(const std::vector<AXWindow>& windows);
     std::set<int> indicesOf(const std::vector<AXWindow>& windows) const;
     /// The first selected row of each application.
     HUDWindows selectedApps() const;

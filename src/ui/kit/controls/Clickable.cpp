@@ -2,6 +2,7 @@
 
 #include "ui/kit/theme/ControlLook.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QPainter>
 
@@ -20,15 +21,25 @@ void Clickable::setSurfaces(const Surface& rest, const Surface& hovered) {
 }
 
 bool Clickable::event(QEvent* event) {
-    // A hidden widget is not told when the pointer leaves.
-    const bool leaves = isHovered_ && (event->type() == QEvent::Leave || event->type() == QEvent::Hide);
-    if (event->type() == QEvent::Enter || leaves) {
+    if (event->type() == QEvent::Enter || (isHovered_ && losesPointer(*event))) {
         isHovered_ = event->type() == QEvent::Enter;
         update();
         if (onHover) onHover(isHovered_);
     }
     // Last, because one of the events deletes the widget.
     return QAbstractButton::event(event);
+}
+
+bool Clickable::losesPointer(const QEvent& event) const {
+    switch (event.type()) {
+    case QEvent::Leave:
+    // A hidden widget is not told when the pointer leaves, and neither is one that moves or shrinks away from
+    // under a pointer at rest, as a row does when its list is reordered.
+    case QEvent::Hide: return true;
+    case QEvent::Move:
+    case QEvent::Resize: return !rect().contains(mapFromGlobal(QCursor::pos()));
+    default: return false;
+    }
 }
 
 void Clickable::paintEvent(QPaintEvent*) {

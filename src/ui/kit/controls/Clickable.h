@@ -27,6 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool losesPointer(const QEvent& event) const;
+
     Surface rest_;
     Surface hovered_;
     bool isHovered_ = false;
