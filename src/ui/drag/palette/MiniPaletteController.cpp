@@ -4,7 +4,6 @@
 #include "engine/stores/Settings.h"
 #include "engine/stores/WorkspaceStore.h"
 #include "platform/InputMonitor.h"
-#include "platform/OwnWindows.h"
 
 namespace kestrun {
 namespace {
@@ -23,8 +22,8 @@ bool isOnTarget(Point point, const DragPaletteLayout& layout) {
 
 MiniPaletteController::MiniPaletteController(const UIContext& ui, InputMonitor& input, Arranger& arranger,
                                              Settings& settings, const WorkspaceStore& workspaces)
-    : input_(input), ownWindows_(ui.ownWindows), scheduler_(ui.scheduler), arranger_(arranger),
-      settings_(settings), workspaces_(workspaces), overlay_(ui), view_(makePanel<MiniPaletteView>(ui)) {
+    : input_(input), scheduler_(ui.scheduler), arranger_(arranger), settings_(settings),
+      workspaces_(workspaces), overlay_(ui), view_(makePanel<MiniPaletteView>(ui)) {
     using Self = MiniPaletteController;
     viewEvents_.push_back(view_->pointerMoved.connect(std::bind_front(&Self::pointerMoved, this)));
     viewEvents_.push_back(view_->pressed.connect(std::bind_front(&Self::pressed, this)));
@@ -171,7 +170,7 @@ void MiniPaletteController::refresh() {
     // A window manager casts no shadow for a window that draws its own edges, so the overlay casts it, where
     // a compositor can blend it.
     std::optional<Rect> shadowed;
-    if (ownWindows_.hasCompositor()) shadowed = view_->frame();
+    if (view_->canBlend()) shadowed = view_->frame();
     if (preview || shadowed)
         overlay_.show(opening_->screen,
                       {.shadowedCard = shadowed, .previewRect = preview, .showsLabel = false});

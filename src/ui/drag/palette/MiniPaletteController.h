@@ -8,7 +8,6 @@
 namespace kestrun {
 
 class InputMonitor;
-class OwnWindows;
 class WorkspaceStore;
 struct Workspace;
 
@@ -67,7 +66,6 @@ private:
     Point inPalette(Point pointer) const;
 
     InputMonitor& input_;
-    OwnWindows& ownWindows_;
     Scheduler& scheduler_;
     Arranger& arranger_;
     Settings& settings_;
