@@ -29,17 +29,17 @@ QString PlainText::title(std::string_view text) {
 QString PlainText::toolTip(std::string_view text) {
     if (text.empty()) return {};
     // Qt can't be told that a tooltip is plain, so it gets markup that says exactly the text.
-    const QString plain = toQt(text).toHtmlEscaped();
+    const QString plain = toQt(text);
     // Left to wrap a long one, Qt would fold it into a narrow column of a few words; a table of a fixed width
     // makes it wrap at a width that reads well, in Japanese too, which has no spaces to break at.
     constexpr int readableWidth = 320;
     const QFontMetrics metrics(QToolTip::font());
     const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line) <= readableWidth; };
-    if (std::ranges::all_of(toQt(text).split('\n'), fits))
-        return QString("<p style='white-space:pre'>%1</p>").arg(plain);
+    if (std::ranges::all_of(plain.split('\n'), fits))
+        return QString("<p style='white-space:pre'>%1</p>").arg(plain.toHtmlEscaped());
     return QString("<table width=%1 cellspacing=0 cellpadding=0><tr><td style='white-space:pre-wrap'>%2"
                    "</td></tr></table>")
-        .arg(QString::number(readableWidth), plain);
+        .arg(QString::number(readableWidth), plain.toHtmlEscaped());
 }
 
 void setHelp(QWidget* widget, std::string_view text) {

@@ -7,11 +7,11 @@
 #include <functional>
 #include <string_view>
 
-/// Menus whose titles are plain text.
 namespace kestrun {
 class KeyboardLayout;
 }
 
+/// Menus whose titles are plain text.
 namespace kestrun::Menus {
 
 /// An item without an action is disabled.
