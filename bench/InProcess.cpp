@@ -105,7 +105,8 @@ void chooseInTrayMenu(const QString& title) {
         if (!menu || menu->parent()) continue;
         menu->aboutToShow();
         for (auto* item : menu->findChildren<QAction*>())
-            if (item->text() == title) return item->trigger();
+            // What follows a tab is the item's keys.
+            if (item->text().section('\t', 0, 0) == title) return item->trigger();
     }
     throw std::runtime_error("the tray menu has no " + title.toStdString());
 }
