@@ -62,6 +62,13 @@ TEST(CommandLine, URLsReachTheRunningInstanceOrStartOne) {
     EXPECT_EQ(opened.status, 0) << opened.errors;
     EXPECT_EVENTUALLY(desktop.frame(window), leftHalf);
 
+    const auto tooLong =
+        ChildProcess::run({KestrunProcess::program, "kestrun://left?app=" + std::string(70'000, 'a')});
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_EQ(tooLong.errors, "kestrun: the link is too long (at most 65534 bytes), so nothing was handed "
+                              "over to the running instance\n");
+    EXPECT_EQ(kestrun.kstr({"status"}).status, 0);
+
     EXPECT_EQ(ChildProcess::run({KestrunProcess::program, "-style", "kestrun://nonsense"}).status, 0);
     desktop.waitForRole("toast");
     EXPECT_THAT(kestrun.log(), Not(HasSubstr("kestrun://left")));
