@@ -134,7 +134,8 @@ TEST_F(ListStoreTest, AnUnreadableFileThatCannotBeCopiedIsNotOverwritten) {
     dir.write(name, "[{oops");
     WorkspaceStore store(dir / name);
 
-    EXPECT_FALSE(store.add({}));
+    EXPECT_EQ(store.add({}).failure,
+              "the unreadable " + name + " could not be copied, so it is left as it is");
     EXPECT_FALSE(store.add({}));
     EXPECT_EQ(dir.read(name), "[{oops");
     EXPECT_THAT(log.errors(),
