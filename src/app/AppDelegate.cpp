@@ -107,7 +107,9 @@ void AppDelegate::connectEditors() {
     statusBar_.onSaveWorkspace = [this] { workspaceManager_.promptSave(); };
     workspaceManager_.onRestore = std::bind_front(&AppDelegate::restore, this);
     workspaceManager_.onNotTrusted = [this] { report(Arranger::NotTrusted{}); };
-    workspaceManager_.onSaveFailed = [this](const std::string& name) { feedback_.saveFailed(name); };
+    workspaceManager_.onSaveFailed = [this](const std::string& name, const std::string& reason) {
+        feedback_.saveFailed(name, reason);
+    };
 }
 
 void AppDelegate::connectLayoutPanel() {

@@ -118,10 +118,10 @@ Arranger::Outcome AppDelegate::arrange(const AXWindow& first, TileArrangement ar
 void AppDelegate::saveWorkspaceQuickly() {
     if (!ensureTrusted()) return;
     const auto name = Workspace::newName(engine_.workspaces.workspaces(), L("ワークスペース", "Workspace"));
-    if (engine_.workspaces.add(engine_.workspaceService.capture(name, /*launchMissingApps=*/true)))
-        feedback_.notice(L(concat("「", name, "」として保存しました"), concat("Saved as \"", name, "\"")));
-    else
-        feedback_.saveFailed(name);
+    const auto saved =
+        engine_.workspaces.add(engine_.workspaceService.capture(name, /*launchMissingApps=*/true));
+    if (!saved) return feedback_.saveFailed(name, *saved.failure);
+    feedback_.notice(L(concat("「", name, "」として保存しました"), concat("Saved as \"", name, "\"")));
 }
 
 } // namespace kestrun

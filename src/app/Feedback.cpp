@@ -18,9 +18,9 @@ void Feedback::failure(std::string_view message, double duration) {
     notice(message, duration);
 }
 
-void Feedback::saveFailed(const std::string& workspaceName) {
-    failure(L(concat("「", workspaceName, "」を保存できませんでした"),
-              concat("Couldn't save \"", workspaceName, "\"")));
+void Feedback::saveFailed(const std::string& workspaceName, const std::string& reason) {
+    failure(L(concat("「", workspaceName, "」を保存できませんでした（", reason, "）"),
+              concat("Couldn't save \"", workspaceName, "\" (", reason, ")")));
 }
 
 void Feedback::report(const Arranger::Outcome& outcome) {

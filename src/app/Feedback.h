@@ -15,7 +15,8 @@ public:
 
     void notice(std::string_view message, double duration = Toast::brief);
     void failure(std::string_view message, double duration = Toast::brief);
-    void saveFailed(const std::string& workspaceName);
+    /// `reason` is the system's.
+    void saveFailed(const std::string& workspaceName, const std::string& reason);
 
     void report(const Arranger::Outcome& outcome);
     void report(const WorkspaceService::RestoreResult& result, const std::string& workspaceName);

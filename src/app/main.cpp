@@ -3,6 +3,8 @@
 #include "control/InstanceLock.h"
 #include "core/base/Version.h"
 #include "core/settings/SettingsFile.h"
+#include "core/text/Concat.h"
+#include "core/text/Localization.h"
 #include "core/text/Pieces.h"
 #include "platform/Log.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -30,7 +32,18 @@ void migrateFormerFolder() {
 
 /// Only an instance that answers has taken the URLs, or stands for this start.
 int handOver(const std::vector<std::string>& urls) {
-    if (!URLRelay::send(SettingsFile::directory(), urls)) return fail("the running instance does not answer");
+    // No settings are loaded here, and a message may still be needed.
+    Localization::setSettingLookup(SettingsFile::storedLanguage);
+    switch (URLRelay::send(SettingsFile::directory(), urls)) {
+    case URLRelay::Handover::tooLong:
+        return fail(L(concat("リンクが長すぎるため（", URLRelay::longestURL,
+                             " バイトまで）、動作中のインスタンスには何も渡していません"),
+                      concat("the link is too long (at most ", URLRelay::longestURL,
+                             " bytes), so nothing was handed over to the running instance"))
+                        .c_str());
+    case URLRelay::Handover::unanswered: return fail("the running instance does not answer");
+    case URLRelay::Handover::delivered: break;
+    }
     if (urls.empty()) Log("App").info("already running");
     return 0;
 }

@@ -109,9 +109,9 @@ CLIResponse listing(Items items, const std::string& unit) {
     return {true, concat(items.size(), ' ', unit), std::move(items)};
 }
 
-CLIResponse notSaved(const std::string& name) {
-    return CLIResponse::failure(
-        L(inQuotes(name) + "を保存できませんでした", "Couldn't save " + inQuotes(name)));
+CLIResponse notSaved(const std::string& name, const std::string& reason) {
+    return CLIResponse::failure(L(concat(inQuotes(name), "を保存できませんでした（", reason, "）"),
+                                  concat("Couldn't save ", inQuotes(name), " (", reason, ")")));
 }
 
 } // namespace
@@ -264,11 +264,13 @@ CLIResponse CLIHandler::save(const CLIRequests::SaveWorkspace& request, bool all
     const auto count =
         L(concat("（", workspace.slots.size(), " 枚）"), concat(" (", workspace.slots.size(), " windows)"));
     if (!existing) {
-        if (!workspaces_.add(std::move(workspace))) return notSaved(name);
+        const auto saved = workspaces_.add(std::move(workspace));
+        if (!saved) return notSaved(name, *saved.failure);
         return CLIResponse::success(L(inQuotes(name) + "を保存しました", "Saved " + inQuotes(name)) + count);
     }
     workspace.id = existing->id;
-    if (!workspaces_.update(std::move(workspace))) return notSaved(name);
+    const auto saved = workspaces_.update(std::move(workspace));
+    if (!saved) return notSaved(name, *saved.failure);
     return CLIResponse::success(L(concat(inQuotes(name), "を今の配置で上書きしました", count),
                                   concat("Replaced ", inQuotes(name), " with the current layout", count)));
 }

@@ -1,7 +1,5 @@
 #include "control/URLRelay.h"
 
-#include "core/socket/LineClient.h"
-
 #include <algorithm>
 #include <thread>
 
@@ -45,13 +43,17 @@ URLRelay::URLRelay(Scheduler& scheduler, const std::filesystem::path& dataFolder
                   onURL(bytes.substr(0, end));
               }) {}
 
-bool URLRelay::send(const std::filesystem::path& dataFolder, const std::vector<std::string>& urls,
-                    std::chrono::seconds patience) {
-    if (urls.empty()) return connectOnceListening(socketIn(dataFolder), patience).has_value();
-    return std::ranges::all_of(urls, [&](const std::string& url) {
+URLRelay::Handover URLRelay::send(const std::filesystem::path& dataFolder,
+                                  const std::vector<std::string>& urls, std::chrono::seconds patience) {
+    const auto fits = [](const std::string& url) { return lineOf(url).size() <= LineClient::longestLine; };
+    if (!std::ranges::all_of(urls, fits)) return Handover::tooLong;
+    const auto isTaken = [&](const std::string& url) {
         auto client = connectOnceListening(socketIn(dataFolder), patience);
         return client && client->send(lineOf(url)) && client->receiveLine() == receipt;
-    });
+    };
+    const bool answered = urls.empty() ? connectOnceListening(socketIn(dataFolder), patience).has_value()
+                                       : std::ranges::all_of(urls, isTaken);
+    return answered ? Handover::delivered : Handover::unanswered;
 }
 
 } // namespace kestrun

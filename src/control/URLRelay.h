@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/socket/LineServer.h"
+#include "core/socket/LineClient.h"
 
 #include <chrono>
 
@@ -19,11 +20,21 @@ public:
     /// Takes the socket over, so only the holder of the `InstanceLock` may call it. Failures are logged.
     void start() { server_.start(); }
 
-    /// Hands the URLs over in order, and tells whether the instance took them all; given none, whether it
-    /// answers. It blocks, for up to `patience` when the instance is still starting.
-    [[nodiscard]] static bool send(const std::filesystem::path& dataFolder,
-                                   const std::vector<std::string>& urls,
-                                   std::chrono::seconds patience = std::chrono::seconds(10));
+    /// The most that a URL may have, in bytes, to fit on the line; a line feed in it takes three.
+    static constexpr std::size_t longestURL = LineClient::longestLine - 1;
+
+    enum class Handover {
+        /// The instance took them all, or answers when there were none.
+        delivered,
+        /// A URL would not fit on a line, so none was sent: the instance would have hung up on it.
+        tooLong,
+        unanswered,
+    };
+
+    /// Hands the URLs over in order. It blocks, for up to `patience` when the instance is still starting.
+    [[nodiscard]] static Handover send(const std::filesystem::path& dataFolder,
+                                       const std::vector<std::string>& urls,
+                                       std::chrono::seconds patience = std::chrono::seconds(10));
 
 private:
     LineServer server_;

@@ -2,6 +2,7 @@
 
 #include "core/files/Files.h"
 #include "core/text/Concat.h"
+#include "core/text/Localization.h"
 
 namespace kestrun {
 namespace {
@@ -23,29 +24,32 @@ bool DataFile::exists() const {
     return Files::exists(path_);
 }
 
-bool DataFile::save(std::string_view contents) {
-    if (needsCopy_ && exists() && !keepCopy()) return false;
+DataFile::SaveResult DataFile::save(std::string_view contents) {
+    if (needsCopy_ && exists())
+        if (auto failure = keepCopy()) return {std::move(failure)};
     needsCopy_ = false;
     const auto error = Files::write(path_, contents);
-    if (error) logFailure(error.message());
-    return !error;
+    if (!error) return {};
+    logFailure(error.message());
+    return {error.message()};
 }
 
 std::optional<std::string> DataFile::read() const {
     return Files::read(path_);
 }
 
-bool DataFile::keepCopy() const {
+std::optional<std::string> DataFile::keepCopy() const {
     const auto name = path_.filename().native();
     if (const auto contents = read()) {
         const auto copy = placeForCopy(path_, *contents);
         if (!Files::write(copy, *contents)) {
             logging_.log.error(concat("kept the unreadable ", name, " as ", copy.filename().native()));
-            return true;
+            return std::nullopt;
         }
     }
     logFailure(concat("the unreadable ", name, " could not be copied, so it is left as it is"));
-    return false;
+    return L(concat("読み取れない ", name, " の写しを取れないため、そのままにしてあります"),
+             concat("the unreadable ", name, " could not be copied, so it is left as it is"));
 }
 
 void DataFile::logFailure(std::string_view reason) const {

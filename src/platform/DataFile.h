@@ -40,12 +40,19 @@ public:
     /// Has the contents copied before the first overwrite although they loaded: part of them was dropped.
     void markPartlyUnreadable() { needsCopy_ = true; }
 
-    /// Whether the file was written; a failure is logged.
-    bool save(std::string_view contents);
+    /// Whether the file was written, and if not, why: the reason is for the user, who may be told.
+    struct SaveResult {
+        std::optional<std::string> failure;
+        explicit operator bool() const { return !failure; }
+    };
+
+    /// A failure is logged; the file is then as it was.
+    SaveResult save(std::string_view contents);
 
 private:
     std::optional<std::string> read() const;
-    bool keepCopy() const;
+    /// Why the copy could not be made, if it could not.
+    std::optional<std::string> keepCopy() const;
     void logFailure(std::string_view reason) const;
 
     std::filesystem::path path_;

@@ -128,7 +128,7 @@ TEST_F(App, AQuickSaveConfirmsOnlyWhatWasWritten) {
     std::filesystem::remove(SettingsFile::workspacesURL());
     dataHome.write("Kestrun/workspaces.json/in-the-way", "");
     app->saveWorkspaceQuickly();
-    EXPECT_EQ(toast(), "Couldn't save \"Workspace 2\"");
+    EXPECT_EQ(toast(), "Couldn't save \"Workspace 2\" (Is a directory)");
     EXPECT_EQ(desktop.shell.beeps, 2);
 }
 

@@ -255,12 +255,27 @@ TEST_F(CLIHandlerTest, OnlyTheCommandLineReplacesAWorkspace) {
     EXPECT_FALSE(stored[0].launchMissingApps);
 }
 
-TEST_F(CLIHandlerTest, ASaveThatDidNotReachTheFileIsAFailure) {
+TEST_F(CLIHandlerTest, ASaveThatDidNotReachTheFileSaysWhyAndChangesNothing) {
     kstr("ws save Dev");
+    const auto stored = engine.workspaces.workspaces();
+    desktop.addWindow("Editor");
     std::filesystem::remove(engine.workspaces.fileURL());
     dataFolder.write("workspaces.json/in-the-way", "");
-    EXPECT_EQ(kstr("ws save dev"), failure("Couldn't save \"Dev\""));
-    EXPECT_EQ(kstr("ws save New"), failure("Couldn't save \"New\""));
+    EXPECT_EQ(kstr("ws save dev"), failure("Couldn't save \"Dev\" (Is a directory)"));
+    EXPECT_EQ(kstr("ws save New"), failure("Couldn't save \"New\" (Is a directory)"));
+    {
+        const ScopedLanguage japanese(AppLanguage::japanese);
+        EXPECT_EQ(kstr("ws save New"), failure("「New」を保存できませんでした（Is a directory）"));
+    }
+    EXPECT_EQ(engine.workspaces.workspaces(), stored);
+    EXPECT_EQ(kstr("ws list").message, "1 workspace(s)");
+
+    std::filesystem::remove_all(engine.workspaces.fileURL());
+    EXPECT_TRUE(kstr("ws save Other").ok);
+    const auto written = WorkspaceFile::decode(dataFolder.read("workspaces.json")).value();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0], stored[0]);
+    EXPECT_EQ(written[1].name, "Other");
 }
 
 TEST_F(CLIHandlerTest, ARestoreRepliesOnceTheLaunchedAppHasItsWindow) {

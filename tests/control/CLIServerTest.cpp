@@ -53,19 +53,20 @@ TEST_F(CLIServerTest, AnswersTheFirstLineAndCloses) {
     EXPECT_THAT(requests, ElementsAre(CLIRequests::Undo{}));
 }
 
-TEST_F(CLIServerTest, ARequestWithoutLineFeedEndsWithTheStreamOrAfterFiveSilentSeconds) {
+TEST_F(CLIServerTest, ARequestWithoutLineFeedEndsWithTheStreamOrFiveSecondsAfterConnecting) {
     auto closing = connect();
     closing.send(R"({"undo":{}})");
     closing.stopSending();
     EXPECT_EQ(closing.reply(), done());
 
     auto slow = connect();
-    for (const auto* piece : {R"({"undo")", ":{}}"}) {
-        slow.send(piece);
-        scheduler.advance(4.9);
-        EXPECT_FALSE(slow.isClosed());
-    }
+    slow.send(R"({"undo")");
+    scheduler.advance(2.5);
+    slow.send(":{}}");
+    scheduler.advance(2.4);
+    EXPECT_FALSE(slow.isClosed());
     scheduler.advance(0.1);
+    EXPECT_TRUE(slow.isClosed()) << "each byte started the wait again";
     EXPECT_EQ(slow.reply(), done());
 }
 
@@ -157,6 +158,25 @@ TEST_F(CLIServerTest, ACrowdOfClientsTakesTurns) {
     EXPECT_TRUE(requests.empty());
     scheduler.advance(6);
     EXPECT_EQ(last.reply(), done());
+}
+
+TEST_F(CLIServerTest, ACrowdThatTricklesOutItsLinesIsTurnedAwayOnTime) {
+    std::list<TestClient> crowd;
+    for (int i = 0; i < 64; ++i) crowd.emplace_back(scheduler, path).send("{");
+    auto last = connect();
+    last.send(undoLine);
+    for (int beat = 0; beat < 3; ++beat) {
+        scheduler.advance(2);
+        for (auto& client : crowd)
+            if (!client.isClosed()) client.send(" ");
+    }
+    EXPECT_EQ(last.reply(), done());
+    const auto refusal =
+        CLIResponse::failure("Couldn't read the request (kstr and the app may be different versions)");
+    for (auto& client : crowd) EXPECT_EQ(CLIProtocol::decodeLine<CLIResponse>(client.reply()), refusal);
+    EXPECT_THAT(requests, ElementsAre(CLIRequests::Undo{}));
+    EXPECT_THAT(log.errors(),
+                testing::AllOf(testing::SizeIs(64), testing::Each(StartsWith("CLI: bad request: "))));
 }
 
 TEST_F(CLIServerTest, ReplacesAStaleFileWithAPrivateSocket) {

@@ -32,21 +32,22 @@ TEST_F(URLRelayTest, DeliversInOrderToAnInstanceThatIsStillStarting) {
     relay.start();
 
     ASSERT_TRUE(scheduler.pollUntil([&] { return sent.wait_for(0s) == std::future_status::ready; }));
-    EXPECT_TRUE(sent.get());
+    EXPECT_EQ(sent.get(), URLRelay::Handover::delivered);
     EXPECT_THAT(received, testing::ElementsAre("kestrun://secret", "kestrun://a%0Akestrun://undo", "\xFF"));
     EXPECT_THAT(log.lines(), testing::Each(testing::Not(testing::HasSubstr("secret"))));
 }
 
 TEST_F(URLRelayTest, TheSenderGivesUpWhenNobodyListens) {
-    EXPECT_FALSE(URLRelay::send(folder.path(), {"kestrun://undo"}, 0s));
-    EXPECT_FALSE(URLRelay::send(folder.path(), {}, 0s)) << "nobody answered, so nobody took over";
+    EXPECT_EQ(URLRelay::send(folder.path(), {"kestrun://undo"}, 0s), URLRelay::Handover::unanswered);
+    EXPECT_EQ(URLRelay::send(folder.path(), {}, 0s), URLRelay::Handover::unanswered)
+        << "nobody answered, so nobody took over";
 }
 
 TEST_F(URLRelayTest, WithoutURLsTheSenderOnlyAsksForAnAnswer) {
     relay.start();
     auto answered = std::async(std::launch::async, [this] { return URLRelay::send(folder.path(), {}, 20s); });
     ASSERT_TRUE(scheduler.pollUntil([&] { return answered.wait_for(0s) == std::future_status::ready; }));
-    EXPECT_TRUE(answered.get());
+    EXPECT_EQ(answered.get(), URLRelay::Handover::delivered);
     EXPECT_TRUE(received.empty());
 }
 
@@ -60,9 +61,31 @@ TEST_F(URLRelayTest, TheSenderSendsNothingToAnotherAccount) {
         ::listen(server, 8);
     });
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(URLRelay::send(folder.path(), {"kestrun://undo"}, 20s));
-    EXPECT_FALSE(URLRelay::send(folder.path(), {}, 20s));
+    EXPECT_EQ(URLRelay::send(folder.path(), {"kestrun://undo"}, 20s), URLRelay::Handover::unanswered);
+    EXPECT_EQ(URLRelay::send(folder.path(), {}, 20s), URLRelay::Handover::unanswered);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "it waited for a server of its own";
+}
+
+TEST_F(URLRelayTest, AURLTooLongForTheLineIsToldApartAndNothingIsSent) {
+    relay.start();
+    const auto of = [](std::size_t length, const std::string& end) {
+        const std::string start = "kestrun://undo?";
+        return start + std::string(length - start.size() - end.size(), 'a') + end;
+    };
+    const std::pair<std::string, URLRelay::Handover> cases[] = {
+        {of(65'534, ""), URLRelay::Handover::delivered},
+        {of(65'532, "\n"), URLRelay::Handover::delivered},
+        {of(65'535, ""), URLRelay::Handover::tooLong},
+        {of(65'533, "\n"), URLRelay::Handover::tooLong},
+    };
+    for (const auto& [url, handover] : cases) {
+        auto sent = std::async(std::launch::async, [&] {
+            return URLRelay::send(folder.path(), {"x", url}, 20s);
+        });
+        ASSERT_TRUE(scheduler.pollUntil([&] { return sent.wait_for(0s) == std::future_status::ready; }));
+        EXPECT_EQ(sent.get(), handover) << url.size();
+    }
+    EXPECT_EQ(received.size(), 4u) << "each line that fits arrives, and with a URL too long nothing does";
 }
 
 TEST_F(URLRelayTest, AURLThatWasCutShortIsDropped) {

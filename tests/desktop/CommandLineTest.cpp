@@ -1,10 +1,16 @@
 #include "core/files/Files.h"
 #include "core/saved/Rule.h"
+#include "core/socket/SocketAddress.h"
 #include "core/text/Concat.h"
 #include "support/PrintGeometry.h"
 #include "support/desktop/Desktop.h"
 #include "support/desktop/Eventually.h"
 #include "support/desktop/KestrunProcess.h"
+
+#include <sys/socket.h>
+
+#include <array>
+#include <thread>
 
 namespace kestrun {
 namespace {
@@ -56,9 +62,46 @@ TEST(CommandLine, URLsReachTheRunningInstanceOrStartOne) {
     EXPECT_EQ(opened.status, 0) << opened.errors;
     EXPECT_EVENTUALLY(desktop.frame(window), leftHalf);
 
+    const auto tooLong =
+        ChildProcess::run({KestrunProcess::program, "kestrun://left?app=" + std::string(70'000, 'a')});
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_EQ(tooLong.errors, "kestrun: the link is too long (at most 65534 bytes), so nothing was handed "
+                              "over to the running instance\n");
+    EXPECT_EQ(kestrun.kstr({"status"}).status, 0);
+
     EXPECT_EQ(ChildProcess::run({KestrunProcess::program, "-style", "kestrun://nonsense"}).status, 0);
     desktop.waitForRole("toast");
     EXPECT_THAT(kestrun.log(), Not(HasSubstr("kestrun://left")));
+}
+
+TEST(CommandLine, ClientsThatTrickleOutALineDoNotKeepTheToolOut) {
+    Desktop desktop;
+    KestrunProcess kestrun(desktop);
+    kestrun.allowInLog("bad request");
+    const auto address = SocketAddress::of(desktop.home() / KestrunProcess::dataFolder / "kstr.sock").value();
+    std::vector<FileDescriptor> crowd;
+    for (int i = 0; i < 64; ++i) {
+        FileDescriptor client(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        ASSERT_EQ(::connect(client.get(), address.get(), address.size()), 0);
+        ASSERT_EQ(::send(client.get(), "{", 1, MSG_NOSIGNAL), 1);
+        crowd.push_back(std::move(client));
+    }
+
+    // A blank from each every two seconds, for as long as the tool waits for its turn.
+    const auto start = std::chrono::steady_clock::now();
+    ChildProcess tool({KestrunProcess::tool, "status"});
+    while (!tool.exitStatus() && std::chrono::steady_clock::now() - start < std::chrono::seconds(90)) {
+        for (const auto& client : crowd) ::send(client.get(), " ", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    EXPECT_EQ(tool.exitStatus(), 0) << tool.errors();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    for (const auto& client : crowd) {
+        std::array<char, 4096> reply{};
+        const auto count = ::recv(client.get(), reply.data(), reply.size(), MSG_DONTWAIT);
+        EXPECT_THAT(std::string(reply.data(), std::max<ssize_t>(count, 0)),
+                    HasSubstr("Couldn't read the request"));
+    }
 }
 
 TEST(Rules, PlaceTheFirstWindowOfAProgram) {

@@ -113,20 +113,23 @@ TEST_F(DiskFault, KilledDuringASaveItLosesNothingConfirmedAndLeavesNoLitter) {
     EXPECT_THAT(files(), Each(EndsWith(".json")));
 }
 
-TEST_F(DiskFault, ASaveThatFindsNoRoomFailsAndLeavesTheFileAsItWas) {
+TEST_F(DiskFault, ASaveThatFindsNoRoomSaysWhyAndLeavesTheFileAndTheListAsTheyWere) {
     storeLargeWorkspace();
     start();
     kestrun->allowInLog("failed to save");
     limitFileSize(1 << 16);
     const auto refused = kstr({"workspace", "save", "Desk"});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_THAT(refused.errors, HasSubstr("Couldn't save \"Desk\""));
+    EXPECT_EQ(refused.errors, "Couldn't save \"Desk\" (File too large)\n");
     EXPECT_EQ(stored().size(), 1u);
     EXPECT_THAT(files(), Each(EndsWith(".json")));
+    EXPECT_THAT(kstr({"workspace", "list"}).output,
+                AllOf(HasSubstr("1 workspace(s)"), Not(HasSubstr("Desk"))));
 
     limitFileSize(RLIM_INFINITY);
-    EXPECT_EQ(kstr({"workspace", "save", "Desk"}).status, 0);
-    EXPECT_EQ(stored().size(), 2u);
+    EXPECT_EQ(kstr({"workspace", "save", "Other"}).status, 0);
+    EXPECT_THAT(stored(), ElementsAre(Field(&Workspace::name, std::string(1 << 18, 'x')),
+                                      Field(&Workspace::name, "Other")));
 }
 
 TEST_F(DiskFault, WithoutADataFolderWindowsAreStillArranged) {

@@ -10,6 +10,7 @@
 namespace kestrun {
 namespace {
 
+/// How long a client has for its whole request line, and then for each part of the reply that it takes in.
 constexpr double patience = 5;
 
 bool mustWait(ssize_t result) {
@@ -27,11 +28,14 @@ LineConnection::LineConnection(Scheduler& scheduler, FileDescriptor socket, Hand
 // would cost a turn of the event loop.
 void LineConnection::start() {
     const auto self = shared_from_this();
+    // One deadline for the whole line, not a time-out that each byte starts again: a client that sends a
+    // blank now and then must not keep its place for ever, and with it everybody else out.
+    timeout_ = scheduler_.after(patience, step(&LineConnection::deliver));
     read();
 }
 
 void LineConnection::awaitMore() {
-    await(Scheduler::Readiness::read, &LineConnection::read, &LineConnection::deliver);
+    watch_ = scheduler_.watch(socket_.get(), Scheduler::Readiness::read, step(&LineConnection::read));
 }
 
 void LineConnection::read() {
@@ -63,7 +67,8 @@ void LineConnection::write() {
     if (count < 0 && !mustWait(count)) return end();
     if (count > 0) unsent_.erase(0, count);
     if (unsent_.empty()) return end();
-    await(Scheduler::Readiness::write, &LineConnection::write, &LineConnection::end);
+    watch_ = scheduler_.watch(socket_.get(), Scheduler::Readiness::write, step(&LineConnection::write));
+    timeout_ = scheduler_.after(patience, step(&LineConnection::end));
 }
 
 void LineConnection::end() {
@@ -72,12 +77,9 @@ void LineConnection::end() {
     onEnd_(*this);
 }
 
-void LineConnection::await(Scheduler::Readiness readiness, Step whenReady, Step whenSilent) {
+std::function<void()> LineConnection::step(Step step) {
     // A step may make the owner drop the connection, which must then last until the step returns.
-    const auto action = [this](Step step) { return [this, step] { (*shared_from_this().*step)(); }; };
-    stopWaiting();
-    watch_ = scheduler_.watch(socket_.get(), readiness, action(whenReady));
-    timeout_ = scheduler_.after(patience, action(whenSilent));
+    return [this, step] { (*shared_from_this().*step)(); };
 }
 
 void LineConnection::stopWaiting() {

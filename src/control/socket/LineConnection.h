@@ -31,8 +31,8 @@ private:
     void write();
     void end();
 
-    /// Goes on with `whenReady`, or with `whenSilent` if the client takes too long.
-    void await(Scheduler::Readiness readiness, Step whenReady, Step whenSilent);
+    /// `step` as an action for the scheduler.
+    std::function<void()> step(Step step);
     void stopWaiting();
 
     Scheduler& scheduler_;
@@ -42,6 +42,7 @@ private:
     std::string received_;
     std::string unsent_;
     Subscription watch_;
+    /// While reading, the deadline for the whole line; while writing, for the client to take in more.
     Subscription timeout_;
 };
 

@@ -68,6 +68,10 @@ CLIRequest URLCommand::request(std::string_view url) {
     if (!URLComponents::hasScheme(url, scheme))
         throw CLIUsageError{L("kestrun:// の URL ではありません", "Not a kestrun:// URL")};
     const auto components = URLComponents::parse(url);
+    if (components && !components->isText())
+        throw CLIUsageError{
+            L("URL が正しいテキストではありません（% エスケープは UTF-8 の文字を表す必要があります）",
+              "The URL isn't valid text (its %-escapes must form UTF-8 characters)")};
     if (!components || components->host.empty())
         throw CLIUsageError{L("URL にコマンドがありません（例：kestrun://tile）",
                               "The URL has no command (for example, kestrun://tile)")};

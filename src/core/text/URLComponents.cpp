@@ -3,6 +3,7 @@
 #include "core/text/Pieces.h"
 #include "core/text/Unicode.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kestrun {
@@ -47,7 +48,17 @@ std::string_view hostOf(std::string_view authority) {
     return takeUntil(authority, ":");
 }
 
+bool isUTF8(const std::string& text) {
+    return text == Unicode::repaired(text);
+}
+
 } // namespace
+
+bool URLComponents::isText() const {
+    return isUTF8(host) && isUTF8(path) && std::ranges::all_of(queryItems, [](const QueryItem& item) {
+               return isUTF8(item.name) && isUTF8(item.value);
+           });
+}
 
 bool URLComponents::hasScheme(std::string_view url, std::string_view scheme) {
     const auto written = takeUntil(url, ":");
@@ -58,7 +69,6 @@ bool URLComponents::hasScheme(std::string_view url, std::string_view scheme) {
 
 std::optional<URLComponents> URLComponents::parse(std::string_view url) {
     auto rest = takeUntil(url, "#");
-    if (const auto text = decoded(rest); text != Unicode::repaired(text)) return std::nullopt;
     if (takeUntil(rest, ":/?").empty() || !takePrefix(rest, ":")) return std::nullopt;
 
     URLComponents components;

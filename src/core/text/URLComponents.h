@@ -23,8 +23,11 @@ struct URLComponents {
     /// Whether `url` starts with that scheme, in any letter case. `scheme` is in lower case.
     static bool hasScheme(std::string_view url, std::string_view scheme);
 
-    /// None when there is no scheme, or when a part does not decode to UTF-8.
+    /// None when there is no scheme. The parts are bytes as decoded, which need not be UTF-8.
     static std::optional<URLComponents> parse(std::string_view url);
+
+    /// Whether every part, names and values of the query included, decoded to UTF-8.
+    bool isText() const;
 };
 
 } // namespace kestrun

@@ -21,7 +21,7 @@ GroupStore::GroupStore(std::filesystem::path fileURL, Preferences& defaults)
     keepsEarlierGroups_ = earlier && !groups;
     if (keepsEarlierGroups_)
         groupsLog.error("the earlier groups are unreadable; they stay in the preferences");
-    replaceAll(std::move(groups).value_or(List{}));
+    adopt(std::move(groups).value_or(List{}));
 }
 
 GroupStore::Added GroupStore::add() {

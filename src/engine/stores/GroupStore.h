@@ -12,7 +12,8 @@ class GroupStore final : public ListStore<AppGroup> {
 public:
     struct Added {
         AppGroup group;
-        bool saved = false;
+        /// When it failed, the group is not in the list.
+        SaveResult saved;
     };
 
     /// Without a file, takes over the groups that an earlier version kept in `defaults` and writes one. Those

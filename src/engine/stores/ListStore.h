@@ -2,6 +2,7 @@
 
 #include "core/base/Signal.h"
 #include "core/base/Uuid.h"
+#include "core/text/Localization.h"
 #include "platform/DataFile.h"
 
 #include <algorithm>
@@ -12,16 +13,19 @@ namespace kestrun {
 
 /// The user's ordered list of records, in a file that is rewritten on every change.
 ///
-/// Each change returns whether the file was written. After a failure, which is logged, the list keeps the
-/// change and the next successful save includes it.
+/// A change is made only if the file takes it: the list stays as it is on disk. Each change returns whether
+/// it was saved, and if not, why; the failure is also logged. Otherwise a change that the user was told had
+/// failed would still be listed, and a later save would write it after all.
 template <typename Record>
 class ListStore {
 public:
     using List = std::vector<Record>;
+    using SaveResult = DataFile::SaveResult;
 
     virtual ~ListStore() = default;
 
-    /// After the list has changed, and before the file is written.
+    /// After each change, once it is saved, and also after one that was refused: whoever showed it before
+    /// it was stored must show the list as it is again.
     Signal<> changed;
 
     const std::filesystem::path& fileURL() const { return file_.path(); }
@@ -34,35 +38,37 @@ public:
         return static_cast<std::size_t>(stored - records_.begin());
     }
 
-    bool add(Record record) {
-        records_.push_back(std::move(record));
-        return commit();
+    SaveResult add(Record record) {
+        auto records = records_;
+        records.push_back(std::move(record));
+        return commit(std::move(records));
     }
 
-    /// Replaces the first record with the same id. Without one nothing happens.
-    bool update(Record record) {
-        const auto stored = std::ranges::find(records_, record.id, &Record::id);
-        if (stored == records_.end()) return false;
+    /// Replaces the first record with the same id. Without one nothing happens, which is a failure too.
+    SaveResult update(Record record) {
+        auto records = records_;
+        const auto stored = std::ranges::find(records, record.id, &Record::id);
+        if (stored == records.end()) return {L("もうありません", "it no longer exists")};
         *stored = std::move(record);
-        return commit();
+        return commit(std::move(records));
     }
 
-    bool remove(Uuid id) {
-        std::erase_if(records_, [id](const Record& record) { return record.id == id; });
-        return commit();
+    SaveResult remove(Uuid id) {
+        auto records = records_;
+        std::erase_if(records, [id](const Record& record) { return record.id == id; });
+        return commit(std::move(records));
     }
 
     /// Puts the records at `fromOffsets`, in their order, before the one that is now at `toOffset`.
-    bool move(const std::set<std::size_t>& fromOffsets, std::size_t toOffset) {
+    SaveResult move(const std::set<std::size_t>& fromOffsets, std::size_t toOffset) {
         List before, moved, after;
         for (std::size_t i = 0; i < records_.size(); ++i) {
             auto& unmoved = i < toOffset ? before : after;
-            (fromOffsets.contains(i) ? moved : unmoved).push_back(std::move(records_[i]));
+            (fromOffsets.contains(i) ? moved : unmoved).push_back(records_[i]);
         }
-        records_ = std::move(before);
-        records_.insert(records_.end(), moved.begin(), moved.end());
-        records_.insert(records_.end(), after.begin(), after.end());
-        return commit();
+        before.insert(before.end(), moved.begin(), moved.end());
+        before.insert(before.end(), after.begin(), after.end());
+        return commit(std::move(before));
     }
 
 protected:
@@ -81,20 +87,33 @@ protected:
         return records_[*index];
     }
 
-    bool replaceAll(List records) {
+    /// Takes over records that are stored elsewhere, as an earlier version kept them. Unlike a change, they
+    /// stay in the list when the file can't be written, since they are still stored where they were.
+    SaveResult adopt(List records) {
         records_ = std::move(records);
-        return commit();
+        return save();
     }
 
     /// After every successful write.
     virtual void didSave() {}
 
 private:
-    bool commit() {
-        changed.emit();
-        const bool saved = file_.save(format_.encode(records_));
-        if (saved) didSave();
+    SaveResult commit(List records) {
+        const auto saved = file_.save(format_.encode(records));
+        if (saved) records_ = std::move(records);
+        announce(saved);
         return saved;
+    }
+
+    SaveResult save() {
+        const auto saved = file_.save(format_.encode(records_));
+        announce(saved);
+        return saved;
+    }
+
+    void announce(const SaveResult& saved) {
+        if (saved) didSave();
+        changed.emit();
     }
 
     DataFile file_;

@@ -115,7 +115,7 @@ bool Settings::adopt(AppSettings values) {
 }
 
 bool Settings::save() {
-    isSaved_ = file_.save(SettingsFile::encode(values_));
+    isSaved_ = static_cast<bool>(file_.save(SettingsFile::encode(values_)));
     if (isSaved_)
         for (const auto* key : SettingsFile::legacyKeys) defaults_.remove(key);
     return isSaved_;

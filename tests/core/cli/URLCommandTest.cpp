@@ -39,13 +39,21 @@ TEST(URLCommand, TranslatesURLsIntoRequests) {
 TEST(URLCommand, ReportsTheFirstFault) {
     const ScopedLanguage language(AppLanguage::english);
     const auto* noCommand = "The URL has no command (for example, kestrun://tile)";
+    const auto* notText = "The URL isn't valid text (its %-escapes must form UTF-8 characters)";
     const std::pair<const char*, const char*> cases[] = {
         {"https://tile", "Not a kestrun:// URL"},
         {"kestrun", "Not a kestrun:// URL"},
         {"kestrun://", noCommand},
         {"kestrun:///tile", noCommand},
         {"kestrun:tile", noCommand},
-        {"kestrun://ws/save?name=%FF", noCommand},
+        {"kestrun://ws/save?name=%FF", notText},
+        {"kestrun://left?app=%e3%81", notText},
+        {"kestrun://left?app=\xE3\x81", notText},
+        {"kestrun://tile?%C0%80=1", notText},
+        {"kestrun://%ED%A0%80", notText},
+        {"kestrun://ws/save/%F4%90%80%80", notText},
+        {"kestrun:///%FF", notText},
+        {"kestrun://tile?app=A&app=%FF", notText},
         {"kestrun://tile?zeta&app=A&app=B", "Parameter appears twice: app"},
         {"kestrun://tile?alpha&all=maybe", "all must be true or false"},
         {"kestrun://ws/save?name=Dev&launch=", "launch must be true or false"},

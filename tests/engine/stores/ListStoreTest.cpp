@@ -32,7 +32,7 @@ struct ListStoreTest : testing::Test {
     MemoryPreferences preferences;
 };
 
-TEST_F(ListStoreTest, EveryChangeIsAnnouncedAndThenSaved) {
+TEST_F(ListStoreTest, EveryChangeIsSavedAndThenAnnounced) {
     const auto file = dir / "data/rules.json";
     RuleStore store(file);
     EXPECT_THAT(dir.list(), IsEmpty());
@@ -50,7 +50,7 @@ TEST_F(ListStoreTest, EveryChangeIsAnnouncedAndThenSaved) {
     EXPECT_FALSE(store.update(first));
     EXPECT_TRUE(store.remove(first.id));
 
-    EXPECT_THAT(seen, ElementsAre(">a", "a>ab", "ab>cb", "cb>b", "b>b"));
+    EXPECT_THAT(seen, ElementsAre("a>a", "ab>ab", "cb>cb", "b>b", "b>b"));
     EXPECT_THAT(log.lines(), IsEmpty());
 }
 
@@ -66,17 +66,44 @@ TEST_F(ListStoreTest, MovedRecordsLandBeforeTheOneThatWasAtTheTarget) {
     }
 }
 
-TEST_F(ListStoreTest, AFailedSaveIsReportedAndMadeUpForByTheNext) {
+TEST_F(ListStoreTest, AFailedSaveSaysWhyAndIsNotMadeUpForByTheNext) {
     dir.write("data", "a file where the folder should be");
     RuleStore rules(dir / "data/rules.json");
-    EXPECT_FALSE(rules.add(rule("a")));
-    EXPECT_FALSE(WorkspaceStore(dir / "data/workspaces.json").add({}));
+    int announced = 0;
+    const auto listening = rules.changed.connect([&] { ++announced; });
+    EXPECT_EQ(rules.add(rule("a")).failure, "Not a directory");
+    EXPECT_EQ(WorkspaceStore(dir / "data/workspaces.json").add({}).failure, "Not a directory");
     EXPECT_THAT(log.errors(), ElementsAre("Rules: failed to save rules: <private>",
                                           "Workspace: failed to save workspaces: Not a directory"));
+    EXPECT_THAT(rules.rules(), IsEmpty());
+    EXPECT_EQ(announced, 1) << "whoever showed the rule must take it back";
 
     fs::remove(dir / "data");
     EXPECT_TRUE(rules.add(rule("b")));
-    EXPECT_EQ(apps(RuleStore(rules.fileURL())), "ab");
+    EXPECT_EQ(apps(RuleStore(rules.fileURL())), "b");
+}
+
+TEST_F(ListStoreTest, ARefusedChangeLeavesEachListAsItIsOnDisk) {
+    dir.write("rules.json", Rules::encode({rule("a"), rule("b")}));
+    RuleStore rules(dir / "rules.json");
+    GroupStore groups(dir / "groups.json", preferences);
+    WorkspaceStore workspaces(dir / "workspaces.json");
+    for (const auto* name : {"rules.json", "groups.json", "workspaces.json"}) {
+        fs::remove(dir / name);
+        dir.write(fs::path(name) / "in the way", "");
+    }
+    const auto before = rules.rules();
+    auto renamed = before[0];
+    renamed.app = "c";
+    const std::pair<const char*, DataFile::SaveResult> attempts[] = {
+        {"add", rules.add(rule("c"))},        {"update", rules.update(renamed)},
+        {"remove", rules.remove(renamed.id)}, {"move", rules.move({0}, 2)},
+        {"group", groups.add().saved},        {"workspace", workspaces.add({})},
+    };
+    for (const auto& [what, saved] : attempts) EXPECT_EQ(saved.failure, "Is a directory") << what;
+    EXPECT_EQ(rules.rules(), before);
+    EXPECT_THAT(groups.groups(), IsEmpty());
+    EXPECT_THAT(workspaces.workspaces(), IsEmpty());
 }
 
 TEST_F(ListStoreTest, MalformedTextInANameDoesNotStopTheSave) {
@@ -107,7 +134,8 @@ TEST_F(ListStoreTest, AnUnreadableFileThatCannotBeCopiedIsNotOverwritten) {
     dir.write(name, "[{oops");
     WorkspaceStore store(dir / name);
 
-    EXPECT_FALSE(store.add({}));
+    EXPECT_EQ(store.add({}).failure,
+              "the unreadable " + name + " could not be copied, so it is left as it is");
     EXPECT_FALSE(store.add({}));
     EXPECT_EQ(dir.read(name), "[{oops");
     EXPECT_THAT(log.errors(),

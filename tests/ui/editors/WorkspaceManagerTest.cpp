@@ -17,7 +17,9 @@ struct WorkspaceManager : EditorTest {
             feedback.push_back("restore " + workspace.name);
         };
         manager.onNotTrusted = [this] { feedback.emplace_back("not trusted"); };
-        manager.onSaveFailed = [this](const std::string& name) { feedback.push_back("failed " + name); };
+        manager.onSaveFailed = [this](const std::string& name, const std::string& reason) {
+            feedback.push_back("failed " + name + ": " + reason);
+        };
     }
 
     void store(const std::string& name) {
@@ -168,13 +170,18 @@ TEST_F(WorkspaceManager, StoresNothingWhileWindowsCannotBeRead) {
     EXPECT_EQ(feedback, (Texts{"not trusted", "not trusted"}));
 }
 
-TEST_F(WorkspaceManager, SaysWhenALayoutCouldNotBeWritten) {
+TEST_F(WorkspaceManager, SaysWhyALayoutCouldNotBeWrittenAndListsOnlyWhatIsStored) {
+    store("A");
+    const auto before = workspaces.workspaces();
+    std::filesystem::remove(dataFolder / "workspaces.json");
     dataFolder.write("workspaces.json/in the way", "");
-    open();
+    QWidget* window = open();
     manager.promptSave();
     User::key(alert(), Qt::Key_Return);
     replace(Qt::Key_Return);
-    EXPECT_EQ(feedback, (Texts{"failed Workspace 1", "failed Workspace 1"}));
+    EXPECT_EQ(feedback, (Texts{"failed Workspace 1: Is a directory", "failed A: Is a directory"}));
+    EXPECT_EQ(listed(window), (Texts{"A", "2"}));
+    EXPECT_EQ(workspaces.workspaces(), before);
 }
 
 TEST_F(WorkspaceManager, ThePreviewDrawsOnlyTheMainDisplay) {

@@ -50,7 +50,8 @@ void WorkspaceManagerController::promptSave() {
         if (answer.button != 0) return;
         const auto workspace =
             capture(AppGroups::sanitizedName(fromQt(field->text()), defaultName()), launches->isChecked());
-        if (workspace && !store_.add(*workspace)) onSaveFailed(workspace->name);
+        if (!workspace) return;
+        if (const auto saved = store_.add(*workspace); !saved) onSaveFailed(workspace->name, *saved.failure);
     });
 }
 
@@ -74,7 +75,7 @@ void WorkspaceManagerController::replaceLayout(Uuid id) {
     auto captured = capture(stored->name, stored->launchMissingApps);
     if (!captured) return;
     captured->id = id;
-    if (!store_.update(*captured)) onSaveFailed(captured->name);
+    if (const auto saved = store_.update(*captured); !saved) onSaveFailed(captured->name, *saved.failure);
 }
 
 /// None while windows can't be read: an empty capture must not pass for the user's layout.

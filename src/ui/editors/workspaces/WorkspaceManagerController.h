@@ -21,8 +21,10 @@ public:
     std::function<void(const Workspace&)> onRestore = [](const Workspace&) {};
     /// Nothing was saved, because windows can't be read.
     std::function<void()> onNotTrusted = [] {};
-    /// A layout that the user asked to save is in the list, but its file could not be written.
-    std::function<void(const std::string& name)> onSaveFailed = [](const std::string&) {};
+    /// A layout that the user asked to save could not be written, for the system's `reason`. The list is
+    /// then as it was.
+    std::function<void(const std::string& name, const std::string& reason)> onSaveFailed =
+        [](const std::string&, const std::string&) {};
 
 private:
     ManagerChrome* makeRootView() override;
