@@ -121,5 +121,18 @@ TEST_F(SettingsWindow, LaunchAtLoginWritesAndRemovesTheAutostartEntry) {
     EXPECT_EVENTUALLY(std::filesystem::exists(desktop.home() / entry), false);
 }
 
+TEST(ScaledSettingsWindow, OpensAboveADockAtTheBottom) {
+    Desktop desktop;
+    const TestWindow dock(desktop.x(), TestWindow::bottomDock({0, 1048, 1920, 32}, 1080));
+    Tray tray{desktop};
+    const KestrunProcess kestrun(desktop, {.environment = {"QT_SCALE_FACTOR=1.5"}});
+    constexpr int settingsItem = 6;
+    tray.choose({settingsItem});
+    const Rect frame = desktop.frame(desktop.waitForRole("settings"));
+    EXPECT_EQ(frame.width, 1476);
+    EXPECT_GE(frame.minY(), 0);
+    EXPECT_LE(frame.maxY(), 1048);
+}
+
 } // namespace
 } // namespace kestrun

@@ -41,6 +41,16 @@ Rect centered(Size size, const Rect& area) {
     return Rect::from({area.midX() - kept.width / 2, area.midY() - kept.height / 2}, kept).rounded();
 }
 
+Rect keptInside(const Rect& rect, const Rect& area) {
+    const Point near{std::ceil(area.minX()), std::ceil(area.minY())};
+    const Rect whole = Rect::from(near, {std::max(std::floor(area.maxX()) - near.x, 0.0),
+                                         std::max(std::floor(area.maxY()) - near.y, 0.0)});
+    const Size size = fitted(rect.size(), whole);
+    return Rect::from({std::clamp(rect.minX(), whole.minX(), whole.maxX() - size.width),
+                       std::clamp(rect.minY(), whole.minY(), whole.maxY() - size.height)},
+                      size);
+}
+
 std::optional<std::size_t> bestScreenIndex(const Rect& rect, const std::vector<Rect>& screens) {
     if (screens.empty()) return std::nullopt;
     const auto overlap = [&rect](const Rect& screen) {

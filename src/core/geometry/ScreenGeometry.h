@@ -18,6 +18,10 @@ Rect map(const Rect& rect, const Rect& from, const Rect& to);
 /// A frame of `size` in the middle of `area`, shrunk where it does not fit, in whole points.
 Rect centered(Size size, const Rect& area);
 
+/// `rect` moved as little as it takes to lie within `area`, after shrinking it where it is larger. The
+/// edges of `area` are first drawn in to whole points, so that a window placed there in pixels stays inside.
+Rect keptInside(const Rect& rect, const Rect& area);
+
 /// The screen that shows most of `rect`, else the one nearest to its centre; the first wins a tie.
 std::optional<std::size_t> bestScreenIndex(const Rect& rect, const std::vector<Rect>& screens);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace kestrun {
 namespace {
 
@@ -24,6 +26,21 @@ TEST(ScreenGeometry, MapKeepsTheRelativePlaceAndOnlyEverShrinks) {
         {{-200, 800, 400, 300}, {1440, 780, 400, 300}},
     };
     for (const auto& [frame, mapped] : cases) EXPECT_EQ(ScreenGeometry::map(frame, small, large), mapped);
+}
+
+TEST(ScreenGeometry, KeptInsideMovesAsLittleAsItCanAndShrinksToWholePoints) {
+    const Rect panel{0, 25, 1440, 875};
+    // 1920 by 1080 pixels at 1.5 pixels a point, less a dock of 32 pixels along the bottom.
+    const Rect scaled{0, 0, 1280, 1048 / 1.5};
+    const std::tuple<Rect, Rect, Rect> cases[] = {
+        {{300, 180.5, 840, 564}, panel, {300, 180.5, 840, 564}},
+        {{1300, 800, 300, 200}, panel, {1140, 700, 300, 200}},
+        {{-20, -5, 100, 100}, panel, {0, 25, 100, 100}},
+        {{148, -10.5, 984, 720}, scaled, {148, 0, 984, 698}},
+        {{-50, 0, 2000, 1000}, {10.5, 25.5, 800.2, 600.9}, {11, 26, 799, 600}},
+    };
+    for (const auto& [rect, area, kept] : cases)
+        EXPECT_EQ(ScreenGeometry::keptInside(rect, area), kept) << rect.x;
 }
 
 TEST(ScreenGeometry, BestScreenGoesByOverlapThenByDistance) {

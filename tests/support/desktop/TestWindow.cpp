@@ -18,6 +18,13 @@ TestWindow::Options TestWindow::topDock(const Rect& area) {
         .strut = {0, 0, word(area.maxY()), 0, 0, 0, 0, 0, word(area.minX()), word(area.maxX() - 1), 0, 0}};
 }
 
+TestWindow::Options TestWindow::bottomDock(const Rect& area, double rootHeight) {
+    return {.area = area,
+            .type = "DOCK",
+            .strut = {0, 0, 0, word(rootHeight - area.minY()), 0, 0, 0, 0, 0, 0, word(area.minX()),
+                      word(area.maxX() - 1)}};
+}
+
 TestWindow::TestWindow(const XClient& x, const Options& options) : x_(x), id_(xcb_generate_id(x.xcb())) {
     const std::uint32_t paleBlue = 0xb0c4de;
     const Rect& area = options.area;

@@ -23,6 +23,8 @@ public:
 
     /// A dock that reserves its own area, which lies along the top of a monitor.
     static Options topDock(const Rect& area);
+    /// The same along the bottom of a root window of `rootHeight` pixels.
+    static Options bottomDock(const Rect& area, double rootHeight);
 
     /// Returns once the window is on screen and the window manager lists it.
     TestWindow(const XClient& x, const Options& options);

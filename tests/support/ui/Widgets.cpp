@@ -89,6 +89,11 @@ std::vector<std::string> cutOffTexts(const QWidget* root) {
     return found;
 }
 
+bool isWithinWindow(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    return window->rect().contains(QRect(widget->mapTo(window, QPoint()), widget->size()));
+}
+
 QWidget* withText(const QWidget* root, std::string_view text) {
     return find(root, text, textOf);
 }

@@ -1,6 +1,8 @@
 #include "core/shortcuts/KeyCode.h"
 #include "ui/hud/HUDTest.h"
 
+#include <QScrollArea>
+
 namespace kestrun {
 namespace {
 
@@ -55,10 +57,14 @@ TEST_F(PanelController, OpensAboveTheMiddleAndThenWhereTheUserLeftIt) {
     EXPECT_THAT(titles(), SizeIs(3));
 }
 
-TEST_F(PanelController, TopBarStaysWithinReachOnASmallDisplay) {
+TEST_F(PanelController, OnASmallDisplayItShrinksToFitAndScrolls) {
+    const Size natural = panel()->frame().size();
     desktop.screens.set({{"small", {100, 0, 960, 540}, {100, 25, 960, 515}}});
     hud.show();
-    EXPECT_EQ(panel()->frame().origin(), (Point{100, 25}));
+    EXPECT_EQ(panel()->frame(), (Rect{100, 25, 960, 515}));
+    Widgets::settle();
+    const auto* view = Widgets::all<QScrollArea>(panel()).at(0)->widget();
+    EXPECT_EQ(view->size(), QSize(static_cast<int>(natural.width), static_cast<int>(natural.height)));
 }
 
 TEST_F(PanelController, ShortcutHidesItOnlyWhileItHasTheKeyboard) {

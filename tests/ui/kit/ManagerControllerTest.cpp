@@ -47,6 +47,21 @@ TEST_F(ManagerWindow, OpensCentredStaysWhereItIsLeftAndIsRebuiltAfterClosing) {
     EXPECT_EQ(editor.window()->frame(), centred);
 }
 
+TEST_F(ManagerWindow, ShrinksToTheVisibleFrameOfASmallDisplay) {
+    // 1200 by 900 pixels at 1.5 pixels a point, less a dock of 36 pixels along the bottom.
+    desktop.screens.set({{"scaled", {0, 0, 800, 600}, {0, 0, 800, 576}}, FakeScreens::secondary()});
+    desktop.screens.mouse = {400, 300};
+    editor.show();
+    EXPECT_EQ(editor.window()->frame(), (Rect{0, 6, 800, 564}));
+
+    desktop.screens.set({{"scaled", {0, 0, 800, 600}, {0, 24, 800, 552.5}}, FakeScreens::secondary()});
+    editor.close();
+    editor.show();
+    EXPECT_EQ(editor.window()->frame(), (Rect{0, 24, 800, 552}));
+    Widgets::settle();
+    EXPECT_TRUE(Widgets::isWithinWindow(Widgets::withHelp(editor.window(), "Close (Esc)")));
+}
+
 TEST_F(ManagerWindow, ClosingCommitsTheTextBeingEdited) {
     editor.show();
     User::click(editor.field);

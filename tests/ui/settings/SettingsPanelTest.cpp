@@ -9,6 +9,8 @@
 
 #include <QAbstractItemView>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 
 namespace kestrun {
@@ -230,6 +232,27 @@ TEST_F(SettingsPanel, EveryPageHasRoomForItsTexts) {
             EXPECT_THAT(Widgets::cutOffTexts(window()), testing::IsEmpty());
             return window();
         });
+}
+
+TEST_F(SettingsPanel, OnAScaledDisplayItFitsAboveTheDockAndTheShortcutsListScrolls) {
+    // 1920 by 1080 pixels at 1.5 pixels a point, less a dock of 32 pixels along the bottom.
+    desktop.screens.set({{"scaled", {0, 0, 1280, 720}, {0, 0, 1280, 1048 / 1.5}}});
+    desktop.screens.mouse = {640, 360};
+    for (const auto section : allCases<SettingsSection>())
+        snapshot("settings-scaled-" + std::string(rawValue(section)), [&] {
+            controller.close();
+            controller.show(section);
+            EXPECT_EQ(controller.window()->frame(), (Rect{148, 0, 984, 698}));
+            Widgets::settle();
+            EXPECT_THAT(Widgets::cutOffTexts(window()), testing::IsEmpty());
+            return window();
+        });
+
+    const auto* resetAll = find("Reset All");
+    EXPECT_TRUE(Widgets::isWithinWindow(resetAll));
+    const auto* list = Widgets::all<QScrollArea>(window()).at(0);
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(Widgets::isWithinWindow(list));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/hud/controller/HUDController.h"
 
+#include "core/geometry/ScreenGeometry.h"
 #include "core/shortcuts/KeyCode.h"
 #include "engine/stores/Settings.h"
 #include "ui/kit/Conversions.h"
@@ -124,13 +125,14 @@ std::optional<Rect> HUDController::rememberedFrame(Size size) const {
     return std::nullopt;
 }
 
-/// A little above the middle. On a display too small for it, such as a scaled laptop screen, the top bar and
-/// the window list stay in reach.
+/// A little above the middle. On a display too small for it, such as a scaled laptop screen, it shrinks to
+/// fit.
 Rect HUDController::centeredFrame(Size size) const {
-    const auto visible = arranger_.screens().screenWithMouse().value_or(Screen{}).visibleFrame;
+    const auto screen = arranger_.screens().screenWithMouse();
+    const Rect visible = screen ? screen->visibleFrame : Rect{};
     const double top = visible.midY() - size.height / 2 - visible.height / 10;
-    const double left = visible.midX() - size.width / 2;
-    return Rect::from({std::max(left, visible.minX()), std::max(top, visible.minY())}, size);
+    const Rect frame = Rect::from({visible.midX() - size.width / 2, top}, size);
+    return screen ? ScreenGeometry::keptInside(frame, visible) : frame;
 }
 
 void HUDController::setPanelFrame(const Rect& frame) {

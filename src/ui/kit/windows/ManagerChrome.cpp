@@ -8,6 +8,8 @@
 #include "ui/kit/layout/Stack.h"
 #include "ui/kit/windows/PanelDragHandle.h"
 
+#include <cmath>
+
 namespace kestrun {
 
 namespace {
@@ -19,10 +21,10 @@ constexpr int spacing = 10;
 } // namespace
 
 ManagerChrome::ManagerChrome(std::string_view title, std::string_view systemImage,
-                             std::function<void()> onClose, Size size, QWidget* content) {
+                             std::function<void()> onClose, Size size, QWidget* content)
+    : preferredSize_{std::round(size.width * scale), std::round(size.height * scale)} {
     setWindowTitle(toQt(title));
     setFont(Font::scaled(TextStyle::body));
-    setFixedSize(qRound(size.width * scale), qRound(size.height * scale));
 
     auto* close = new IconButton("xmark.circle.fill", L("閉じる（Esc）", "Close (Esc)"), std::move(onClose));
     auto* header = new PanelDragHandle(Stack::row(

@@ -15,6 +15,13 @@ public:
     /// `size` is the design size, which grows by the same 1.2 as the text. Takes over `content`.
     ManagerChrome(std::string_view title, std::string_view systemImage, std::function<void()> onClose,
                   Size size, QWidget* content);
+
+    /// The design size grown by 1.2. On a display too small for it the window is smaller, so the content
+    /// should let its lists and pages scroll.
+    Size preferredSize() const { return preferredSize_; }
+
+private:
+    Size preferredSize_;
 };
 
 } // namespace kestrun

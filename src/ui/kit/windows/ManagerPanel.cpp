@@ -9,7 +9,7 @@ ManagerPanel::ManagerPanel(const UIContext& ui, std::string role, PanelLevel lev
     : Panel(ui, {std::move(role), level, 16}) {
     setLayout(Stack::column(0));
     setRootView(rootView);
-    centerOnMouseScreen({static_cast<double>(rootView->width()), static_cast<double>(rootView->height())});
+    centerOnMouseScreen(rootView->preferredSize());
 }
 
 void ManagerPanel::setRootView(ManagerChrome* rootView) {

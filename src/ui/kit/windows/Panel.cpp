@@ -1,6 +1,6 @@
 #include "ui/kit/windows/Panel.h"
 
-#include "core/palette/DragPaletteLayout.h"
+#include "core/geometry/ScreenGeometry.h"
 #include "engine/stores/PanelAppearance.h"
 #include "engine/windows/ScreenService.h"
 #include "platform/OwnWindows.h"
@@ -155,10 +155,9 @@ Size Panel::fittingSize() {
 void Panel::centerOnMouseScreen(Size size) {
     const auto screen = ScreenService(ui_.screens).screenWithMouse();
     const Rect area = screen ? screen->visibleFrame : Rect{};
-    Point origin{area.midX() - size.width / 2, area.midY() - size.height / 2};
-    // On a screen that is too small, the header stays within reach.
-    if (screen) origin.y = std::max(origin.y, area.minY());
-    setFrame(Rect::from(origin, size));
+    const Rect centred = Rect::from({area.midX() - size.width / 2, area.midY() - size.height / 2}, size);
+    // A display that is too small for it, such as a scaled one, gets all of it in a smaller size.
+    setFrame(screen ? ScreenGeometry::keptInside(centred, area) : centred);
 }
 
 // Window managers rescue some windows from a display that has gone, but not dependably one like ours.
@@ -168,8 +167,7 @@ void Panel::rehome() {
     const Rect now = ToolkitSpace::frame(geometry());
     const auto screen = ScreenService(ui_.screens).screenFor(now);
     if (!screen) return;
-    setFrame(Rect::from(DragPaletteLayout::keptInside(now.origin(), now.size(), screen->visibleFrame, 0),
-                        now.size()));
+    setFrame(ScreenGeometry::keptInside(now, screen->visibleFrame));
     rehomed.emit();
 }
 

@@ -54,7 +54,8 @@ public:
     /// The size that the layout asks for right now.
     Size fittingSize();
 
-    /// Centres a frame of `size` in the visible frame of the screen under the mouse.
+    /// Centres a frame of `size` in the visible frame of the screen under the mouse, and shrinks it to fit
+    /// there. A panel that may be shrunk should let its content scroll.
     void centerOnMouseScreen(Size size);
 
     /// Makes the panel follow the mouse until the button is released. Call it while handling the press.
