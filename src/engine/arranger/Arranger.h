@@ -70,6 +70,8 @@ public:
         AXWindow window;
         Rect frame;
         bool minimized = false;
+        /// The smallest frame that the window says it accepts; zero when it doesn't say.
+        Size minimumSize;
     };
 
     /// The windows in placing order; the plan is indexed like them.

@@ -67,7 +67,7 @@ HUDController::HUDController(const UIContext& ui, Arranger& arranger, Settings& 
     model_.onClose = [this] { hide(); };
     model_.plan = [this](const HUDWindows& rows, const Rect& area) {
         std::vector<Arranger::TileItem> items;
-        for (const auto& row : rows) items.push_back({row.window, row.frame, row.minimized});
+        for (const auto& row : rows) items.push_back({row.window, row.frame, row.minimized, row.minimumSize});
         return arranger_.prepareTile(items, area, true).plan.frames;
     };
 }
