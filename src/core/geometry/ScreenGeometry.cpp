@@ -36,6 +36,16 @@ Rect map(const Rect& rect, const Rect& from, const Rect& to) {
     return Rect::from(origin, size).rounded();
 }
 
+Rect keptInside(const Rect& frame, const Rect& area) {
+    const auto start = [](double start, double length, double low, double high) {
+        return std::max(low, std::min(start, high - length));
+    };
+    const Size size = frame.size();
+    return Rect::from({start(frame.minX(), size.width, area.minX(), area.maxX()),
+                       start(frame.minY(), size.height, area.minY(), area.maxY())},
+                      size);
+}
+
 Rect centered(Size size, const Rect& area) {
     const Size kept = fitted(size, area);
     return Rect::from({area.midX() - kept.width / 2, area.midY() - kept.height / 2}, kept).rounded();

@@ -15,6 +15,10 @@ Rect flip(const Rect& rect, double primaryHeight);
 /// Moves a frame to another area, keeping its relative place and shrinking it where it does not fit.
 Rect map(const Rect& rect, const Rect& from, const Rect& to);
 
+/// `frame` moved back into `area` by as much as it sticks out, keeping its size; one larger than the area
+/// keeps its top or left edge on the area's.
+Rect keptInside(const Rect& frame, const Rect& area);
+
 /// A frame of `size` in the middle of `area`, shrunk where it does not fit, in whole points.
 Rect centered(Size size, const Rect& area);
 

@@ -26,6 +26,18 @@ TEST(ScreenGeometry, MapKeepsTheRelativePlaceAndOnlyEverShrinks) {
     for (const auto& [frame, mapped] : cases) EXPECT_EQ(ScreenGeometry::map(frame, small, large), mapped);
 }
 
+TEST(ScreenGeometry, KeptInsideMovesOnlyAsFarAsItSticksOut) {
+    const Rect area{0, 25, 1440, 875};
+    const std::pair<Rect, Rect> cases[] = {
+        {{100, 100, 800, 500}, {100, 100, 800, 500}},
+        {{1320, 791, 800, 500}, {640, 400, 800, 500}},
+        {{-50, 0, 800, 500}, {0, 25, 800, 500}},
+        // Too large: its top-left corner stays where the eye finds it.
+        {{900, 700, 1600, 1000}, {0, 25, 1600, 1000}},
+    };
+    for (const auto& [frame, kept] : cases) EXPECT_EQ(ScreenGeometry::keptInside(frame, area), kept);
+}
+
 TEST(ScreenGeometry, BestScreenGoesByOverlapThenByDistance) {
     const std::vector<Rect> screens{{0, 0, 1000, 800}, {1000, 0, 1000, 400}};
     const std::pair<Rect, std::size_t> cases[] = {
