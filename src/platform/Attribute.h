@@ -28,6 +28,8 @@ inline constexpr Attribute<std::string> subrole{"AXSubrole"};
 inline constexpr Attribute<std::string> title{"AXTitle"};
 inline constexpr Attribute<Point> position{"AXPosition"};
 inline constexpr Attribute<Size> size{"AXSize"};
+/// The smallest frame that the window itself says it accepts, decoration included.
+inline constexpr Attribute<Size> minimumSize{"AXMinimumSize"};
 inline constexpr Attribute<bool> minimized{"AXMinimized"};
 inline constexpr Attribute<bool> fullScreen{"AXFullScreen"};
 inline constexpr Attribute<Element> minimizeButton{"AXMinimizeButton"};

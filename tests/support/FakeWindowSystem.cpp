@@ -12,6 +12,7 @@ AttributeValue readWindow(const FakeWindow& window, std::string_view attribute) 
     if (attribute == AX::title.name) return window.title;
     if (attribute == AX::position.name) return window.frame.origin();
     if (attribute == AX::size.name) return window.frame.size();
+    if (attribute == AX::minimumSize.name && window.publishesMinimumSize) return window.minimumSize;
     if (attribute == AX::minimized.name) return window.minimized;
     if (attribute == AX::fullScreen.name) return window.fullScreen;
     if (attribute == AX::minimizeButton.name && window.hasMinimizeButton)

@@ -32,6 +32,8 @@ struct FakeWindow {
     bool resizable = true;
     bool movable = true;
     Size minimumSize;
+    /// Whether it tells its minimum size, as X programs do; it keeps to it either way.
+    bool publishesMinimumSize = false;
     Size maximumSize{1e6, 1e6};
     /// So many of the next writes have no effect. Setting a frame takes four.
     int writesToIgnore = 0;

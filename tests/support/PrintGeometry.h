@@ -8,6 +8,10 @@ namespace kestrun {
 
 // GoogleTest finds these by name and shows numbers in place of bytes when an expectation fails.
 
+inline void PrintTo(const Size& size, std::ostream* out) {
+    *out << size.width << " by " << size.height;
+}
+
 inline void PrintTo(const Rect& rect, std::ostream* out) {
     *out << '(' << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << ')';
 }

@@ -74,6 +74,58 @@ TEST_F(Placement, ARealMinimumSizeIsLearnt) {
     EXPECT_EQ(learntMinimum("TestWindow"), desktop.frame(window.id()).size());
 }
 
+TEST_F(Placement, TheMinimumSizeThatAWindowPublishesIsTheSmallestFrameItTakes) {
+    const TestWindow bare(desktop.x(), {.minimumSize = Size{420, 310}});
+    for (const WindowID window : {bare.id(), desktop.launch({"gnome-calculator"})}) {
+        const auto published = handle(window).minimumSize();
+        ASSERT_TRUE(published);
+        EXPECT_GT(published->width, 50);
+        place(window, {100, 100, 40, 30});
+        EXPECT_EQ(desktop.frame(window).size(), *published);
+    }
+}
+
+TEST_F(Placement, TheFirstTileKnowsThePublishedMinimumSizes) {
+    std::list<TestWindow> windows;
+    for (double index = 0; index < 6; ++index)
+        windows.emplace_back(desktop.x(), TestWindow::Options{.area = {index * 250, 100, 240, 200}});
+    windows.emplace_back(desktop.x(),
+                         TestWindow::Options{.area = {100, 600, 500, 400}, .minimumSize = Size{400, 450}});
+
+    // They are the test's own, which the engine never lists, so they are handed over.
+    std::vector<AXWindow> handles;
+    for (const auto& window : windows) handles.push_back(handle(window.id()));
+    EXPECT_EQ(engine.arranger.tileWindows(handles, platform.screens.all().at(0), std::nullopt, true, false),
+              arranged(7));
+    for (const auto& window : windows)
+        for (const auto& other : windows)
+            EXPECT_TRUE(&window == &other ||
+                        desktop.frame(window.id()).intersection(desktop.frame(other.id())).isEmpty())
+                << testing::PrintToString(desktop.frame(window.id()))
+                << testing::PrintToString(desktop.frame(other.id()));
+}
+
+TEST_F(Placement, AWindowThatCannotShrinkStaysOnItsDisplay) {
+    const Rect start{100, 100, 900, 600};
+    const TestWindow window(desktop.x(), {.area = start, .minimumSize = Size{800, 500}});
+    const Rect before = desktop.frame(window.id());
+    const Screen screen = platform.screens.all().at(0);
+
+    EXPECT_THAT(engine.arranger.place(handle(window.id()), {{12, 8}, {11, 7}, {11, 7}}, screen),
+                VariantWith<Arranger::Arranged>(
+                    Field(&Arranger::Arranged::misfits,
+                          ElementsAre(Arranger::Misfit{"TestWindow", PlacementCheck::Misfit::minimumSize}))));
+    const Rect frame = desktop.frame(window.id());
+    EXPECT_EQ(frame.size(), handle(window.id()).minimumSize());
+    EXPECT_EQ(screen.visibleFrame.intersection(frame), frame);
+    EXPECT_EQ(frame.maxX(), screen.visibleFrame.maxX());
+    EXPECT_EQ(frame.maxY(), screen.visibleFrame.maxY());
+    EXPECT_EQ(handle(window.id()).frame(), frame);
+
+    EXPECT_EQ(engine.arranger.undo(), Arranger::Outcome(Arranger::Undone{1}));
+    EXPECT_EVENTUALLY(desktop.frame(window.id()), before);
+}
+
 TEST_F(Placement, AProgramThatAnswersLateTeachesNothingAndEndsUpInItsPlace) {
     const WindowID window = desktop.launch({"gnome-calculator"});
     desktop.place(window, {100, 100, 1200, 900});

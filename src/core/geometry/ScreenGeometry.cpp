@@ -36,19 +36,26 @@ Rect map(const Rect& rect, const Rect& from, const Rect& to) {
     return Rect::from(origin, size).rounded();
 }
 
+Rect keptInside(const Rect& frame, const Rect& area) {
+    const auto start = [](double start, double length, double low, double high) {
+        return std::max(low, std::min(start, high - length));
+    };
+    const Size size = frame.size();
+    return Rect::from({start(frame.minX(), size.width, area.minX(), area.maxX()),
+                       start(frame.minY(), size.height, area.minY(), area.maxY())},
+                      size);
+}
+
 Rect centered(Size size, const Rect& area) {
     const Size kept = fitted(size, area);
     return Rect::from({area.midX() - kept.width / 2, area.midY() - kept.height / 2}, kept).rounded();
 }
 
-Rect keptInside(const Rect& rect, const Rect& area) {
+Rect fittedInside(const Rect& rect, const Rect& area) {
     const Point near{std::ceil(area.minX()), std::ceil(area.minY())};
     const Rect whole = Rect::from(near, {std::max(std::floor(area.maxX()) - near.x, 0.0),
                                          std::max(std::floor(area.maxY()) - near.y, 0.0)});
-    const Size size = fitted(rect.size(), whole);
-    return Rect::from({std::clamp(rect.minX(), whole.minX(), whole.maxX() - size.width),
-                       std::clamp(rect.minY(), whole.minY(), whole.maxY() - size.height)},
-                      size);
+    return keptInside(Rect::from(rect.origin(), fitted(rect.size(), whole)), whole);
 }
 
 std::optional<std::size_t> bestScreenIndex(const Rect& rect, const std::vector<Rect>& screens) {

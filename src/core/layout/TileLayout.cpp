@@ -1,6 +1,7 @@
 #include "core/layout/TileLayout.h"
 
 #include "core/geometry/GridSlot.h"
+#include "core/geometry/ScreenGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,9 +50,7 @@ std::vector<std::size_t> crampedIndices(const std::vector<Rect>& frames,
 Rect grown(const Rect& cell, Size minimum, const Rect& area) {
     const Size size{std::min(area.size().width, std::max(minimum.width, cell.width)),
                     std::min(area.size().height, std::max(minimum.height, cell.height))};
-    const Point origin{std::min(area.maxX() - size.width, std::max(area.minX(), cell.x)),
-                       std::min(area.maxY() - size.height, std::max(area.minY(), cell.y))};
-    return Rect::from(origin, size).rounded();
+    return ScreenGeometry::keptInside(Rect::from(cell.origin(), size), area).rounded();
 }
 
 bool readsBefore(const Rect& a, const Rect& b, double rowTolerance) {

@@ -105,8 +105,17 @@ std::vector<Arranger::Misfit> Arranger::apply(const std::vector<WindowFrame>& fr
     AXWindow::setFrames(astray);
 
     std::vector<Misfit> misfits;
-    for (const auto& target : frames)
-        if (auto misfit = judge(target)) misfits.push_back(std::move(*misfit));
+    std::vector<WindowFrame> outside;
+    for (const auto& target : frames) {
+        const auto actual = recordFrame(target.window);
+        auto misfit = actual ? judge(target, *actual) : std::nullopt;
+        if (!misfit) continue;
+        if (const auto inside = pulledBack(target.frame, *actual))
+            outside.push_back({target.window, *inside});
+        misfits.push_back(std::move(*misfit));
+    }
+    AXWindow::setFrames(outside);
+    for (const auto& each : outside) recordFrame(each.window);
     return misfits;
 }
 
@@ -117,19 +126,27 @@ void Arranger::recordUndoStep(const std::vector<WindowFrame>& frames) {
     if (!step.empty()) undoStack_.push(std::move(step));
 }
 
-std::optional<Arranger::Misfit> Arranger::judge(const WindowFrame& target) {
+std::optional<Arranger::Misfit> Arranger::judge(const WindowFrame& target, const Rect& actual) {
     const auto& [window, wanted] = target;
-    const auto actual = recordFrame(window);
-    if (!actual || window.isMinimized()) return std::nullopt;
+    if (window.isMinimized()) return std::nullopt;
 
     // A window that did not even move may have ignored us, so its size proves nothing.
-    if (std::abs(actual->minX() - wanted.minX()) <= placedTolerance &&
-        std::abs(actual->minY() - wanted.minY()) <= placedTolerance)
-        minimumSizes_.learn(windows_.bundleID(window.pid()), wanted.size(), actual->size());
+    if (std::abs(actual.minX() - wanted.minX()) <= placedTolerance &&
+        std::abs(actual.minY() - wanted.minY()) <= placedTolerance)
+        minimumSizes_.learn(windows_.bundleID(window.pid()), wanted.size(), actual.size());
 
-    const auto reason = PlacementCheck::misfit(wanted, *actual);
+    const auto reason = PlacementCheck::misfit(wanted, actual);
     if (!reason) return std::nullopt;
     return Misfit{windows_.appName(window.pid()).value_or(L("アプリ", "An app")), *reason};
+}
+
+std::optional<Rect> Arranger::pulledBack(const Rect& wanted, const Rect& actual) const {
+    if (PlacementCheck::misfit(wanted, actual) != PlacementCheck::Misfit::minimumSize) return std::nullopt;
+    const auto screen = screens_.screenFor(wanted);
+    if (!screen) return std::nullopt;
+    const Rect inside = ScreenGeometry::keptInside(actual, screen->visibleFrame);
+    if (inside == actual) return std::nullopt;
+    return inside;
 }
 
 std::optional<Rect> Arranger::recordFrame(const AXWindow& window) {

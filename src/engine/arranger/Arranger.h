@@ -70,6 +70,8 @@ public:
         AXWindow window;
         Rect frame;
         bool minimized = false;
+        /// The smallest frame that the window says it accepts; zero when it doesn't say.
+        Size minimumSize;
     };
 
     /// The windows in placing order; the plan is indexed like them.
@@ -161,11 +163,15 @@ private:
     /// written has no frame, and would pass for one that has closed.
     Outcome confirmed(Outcome outcome) const;
     Outcome placeOne(const AXWindow& window, const Rect& frame);
-    /// Writes the frames, writes once more those that were not taken, and judges the result.
+    /// Writes the frames, writes once more those that were not taken, and judges the result. A window that
+    /// stayed too large to fit where it was put is then moved back onto its display.
     std::vector<Misfit> apply(const std::vector<WindowFrame>& frames, bool recordUndo);
     void recordUndoStep(const std::vector<WindowFrame>& frames);
-    /// Records where the window ended up, learns from it, and says what is wrong with it.
-    std::optional<Misfit> judge(const WindowFrame& target);
+    /// Learns from where the window ended up, and says what is wrong with it.
+    std::optional<Misfit> judge(const WindowFrame& target, const Rect& actual);
+    /// Where a window that stayed larger than `wanted` is back on its display, moved as far as it sticks out;
+    /// none when it doesn't stick out or isn't larger.
+    std::optional<Rect> pulledBack(const Rect& wanted, const Rect& actual) const;
     /// Reads the window's frame and remembers it as one that we gave it.
     std::optional<Rect> recordFrame(const AXWindow& window);
 

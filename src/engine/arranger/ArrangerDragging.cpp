@@ -83,6 +83,10 @@ void Arranger::checkDrop(const std::shared_ptr<Drop>& drop, std::size_t attempt)
         return drop->finish(std::nullopt);
     }
     if (attempt + 1 < dropCheckDelays.size()) return writeDrop(drop, attempt + 1);
+    if (const auto inside = pulledBack(drop->target, *actual)) {
+        drop->window.setFrame(*inside);
+        recordFrame(drop->window);
+    }
     drop->finish(refusalMessage(drop->target, *actual, placedTolerance));
 }
 

@@ -26,7 +26,7 @@ bool showsItsSize(const Arranger::TileItem& item) {
 }
 
 /// The minimum size to plan each item with: what was learnt of its application, unless one of that
-/// application's windows is smaller right now.
+/// application's windows is smaller right now, and on each axis at least what the window itself says.
 std::vector<Size> plannedMinimums(const std::vector<Arranger::TileItem>& items, const WindowService& windows,
                                   const MinimumSizeCache& learnt) {
     const auto lowered = [](double minimum, double shown) { return minimum > shown + 2 ? shown : minimum; };
@@ -41,8 +41,12 @@ std::vector<Size> plannedMinimums(const std::vector<Arranger::TileItem>& items, 
     }
 
     std::vector<Size> minimums;
-    for (const auto& bundleID : bundleIDs)
-        minimums.push_back(atLeastSmallestTile(bundleID ? byApp[*bundleID] : Size{}));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Size known = bundleIDs[i] ? byApp[*bundleIDs[i]] : Size{};
+        const Size& published = items[i].minimumSize;
+        minimums.push_back(atLeastSmallestTile(
+            {std::max(known.width, published.width), std::max(known.height, published.height)}));
+    }
     return minimums;
 }
 
@@ -134,7 +138,8 @@ Arranger::PreparedTile Arranger::prepareTile(const std::vector<TileItem>& items,
 std::vector<Arranger::TileItem> Arranger::tileItems(const std::vector<AXWindow>& windows) {
     std::vector<TileItem> items;
     for (const auto& window : windows) {
-        items.push_back({window, window.frame().value_or(Rect{}), window.isMinimized()});
+        items.push_back({window, window.frame().value_or(Rect{}), window.isMinimized(),
+                         window.minimumSize().value_or(Size{})});
         if (showsItsSize(items.back()))
             minimumSizes_.lower(windows_.bundleID(window.pid()), items.back().frame.size());
     }

@@ -24,6 +24,10 @@ std::optional<Rect> AXWindow::frame() const {
     return Rect::from(*position, *size);
 }
 
+std::optional<Size> AXWindow::minimumSize() const {
+    return accessibility_->value(element_, AX::minimumSize);
+}
+
 std::optional<std::string> AXWindow::title() const {
     return accessibility_->value(element_, AX::title);
 }

@@ -31,6 +31,8 @@ public:
     }
 
     std::optional<Rect> frame() const;
+    /// The smallest frame that the window says it accepts; none when it doesn't say.
+    std::optional<Size> minimumSize() const;
     std::optional<std::string> title() const;
     bool isMinimized() const;
     bool isFullScreen() const;

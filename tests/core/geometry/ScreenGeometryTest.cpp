@@ -28,7 +28,7 @@ TEST(ScreenGeometry, MapKeepsTheRelativePlaceAndOnlyEverShrinks) {
     for (const auto& [frame, mapped] : cases) EXPECT_EQ(ScreenGeometry::map(frame, small, large), mapped);
 }
 
-TEST(ScreenGeometry, KeptInsideMovesAsLittleAsItCanAndShrinksToWholePoints) {
+TEST(ScreenGeometry, FittedInsideMovesAsLittleAsItCanAndShrinksToWholePoints) {
     const Rect panel{0, 25, 1440, 875};
     // 1920 by 1080 pixels at 1.5 pixels a point, less a dock of 32 pixels along the bottom.
     const Rect scaled{0, 0, 1280, 1048 / 1.5};
@@ -40,7 +40,19 @@ TEST(ScreenGeometry, KeptInsideMovesAsLittleAsItCanAndShrinksToWholePoints) {
         {{-50, 0, 2000, 1000}, {10.5, 25.5, 800.2, 600.9}, {11, 26, 799, 600}},
     };
     for (const auto& [rect, area, kept] : cases)
-        EXPECT_EQ(ScreenGeometry::keptInside(rect, area), kept) << rect.x;
+        EXPECT_EQ(ScreenGeometry::fittedInside(rect, area), kept) << rect.x;
+}
+
+TEST(ScreenGeometry, KeptInsideMovesOnlyAsFarAsItSticksOut) {
+    const Rect area{0, 25, 1440, 875};
+    const std::pair<Rect, Rect> cases[] = {
+        {{100, 100, 800, 500}, {100, 100, 800, 500}},
+        {{1320, 791, 800, 500}, {640, 400, 800, 500}},
+        {{-50, 0, 800, 500}, {0, 25, 800, 500}},
+        // Too large: its top-left corner stays where the eye finds it.
+        {{900, 700, 1600, 1000}, {0, 25, 1600, 1000}},
+    };
+    for (const auto& [frame, kept] : cases) EXPECT_EQ(ScreenGeometry::keptInside(frame, area), kept);
 }
 
 TEST(ScreenGeometry, BestScreenGoesByOverlapThenByDistance) {

@@ -56,6 +56,17 @@ TEST_F(Dropping, TriesTwiceAndThenSaysWhatWentWrong) {
     EXPECT_EQ(engine.minimumSizes.known("org.example.Editor"), Size{});
 }
 
+TEST_F(Dropping, AWindowThatCannotShrinkIsMovedBackOntoItsDisplay) {
+    window.minimumSize = {800, 500};
+    const auto pending = arranger.placeAfterDrag(window, beforeDrag, {840, 500, 600, 400},
+                                                 [this](auto message) { answers.push_back(*message); });
+    desktop.advance(0.36);
+    EXPECT_EQ(answers, Answers{"Could not resize (requested 600×400, actual 800×500 pt)"});
+    EXPECT_EQ(window.frame, (Rect{640, 400, 800, 500}));
+    arranger.undo();
+    EXPECT_EQ(window.frame.origin(), beforeDrag.origin());
+}
+
 TEST_F(Dropping, AWindowThatClosesBeforeTheCheckCannotBeVerified) {
     const auto pending = drop(window);
     desktop.advance(0.1);

@@ -162,6 +162,37 @@ TEST_F(ArrangerTest, PlacesAMinimizedWindowInASlotOfTheGivenDisplay) {
     EXPECT_FALSE(window.minimized);
 }
 
+TEST_F(ArrangerTest, AWindowThatCannotShrinkIsMovedBackOntoItsDisplayKeepingItsSize) {
+    desktop.screens.addSecondary();
+    settings.setGap(0);
+    const GridSlot corner{{12, 8}, {11, 7}, {11, 7}};
+    const Rect large{100, 100, 900, 600};
+    const std::pair<std::function<Outcome(FakeWindow&)>, Rect> cases[] = {
+        // First, while nothing is known of its minimum size.
+        {[&](auto&) {
+             return arranger.tile({}, Rect{1040, 600, 400, 300});
+         },
+         {640, 400, 800, 500}},
+        {[&](auto& w) { return arranger.place(w, corner, FakeScreens::primary()); }, {640, 400, 800, 500}},
+        {[&](auto& w) { return arranger.place(w, corner, FakeScreens::secondary()); }, {2560, 580, 800, 500}},
+        {[&](auto& w) { return arranger.applyPreset(PresetCommand::bottomRight, w); }, {640, 400, 800, 500}},
+        {[&](auto& w) {
+             return arranger.applyFrames({{w, {20, 40, 300, 200}}});
+         },
+         {20, 40, 800, 500}},
+    };
+    for (int i = 0; const auto& [placement, expected] : cases) {
+        auto& window = desktop.addWindow("Editor", large);
+        window.minimumSize = {800, 500};
+        EXPECT_EQ(placement(window), Outcome(Arranged{1, 0, {{"Editor", Reason::minimumSize}}})) << i;
+        EXPECT_EQ(window.frame, expected) << i;
+        arranger.undo();
+        EXPECT_EQ(window.frame, large) << i;
+        desktop.close(window);
+        ++i;
+    }
+}
+
 TEST_F(ArrangerTest, MovesTheFrontWindowRoundTheDisplays) {
     const Rect corner{0, 25, 600, 400};
     auto& window = desktop.addWindow("Editor", corner);

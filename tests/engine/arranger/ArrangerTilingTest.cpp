@@ -1,3 +1,4 @@
+#include "core/text/Concat.h"
 #include "support/EngineFixture.h"
 
 namespace kestrun {
@@ -102,6 +103,51 @@ TEST_F(Tiling, AnOutdatedMinimumIsDisprovedByASecondPassWithinTheSameUndoStep) {
     first.minimumSize = second.minimumSize = large.size();
     learn(large.size());
     EXPECT_EQ(arranger.tile({}), Outcome(Arranged{2, 2}));
+}
+
+TEST_F(Tiling, AMinimumSizeThatAWindowPublishesCountsFromTheFirstTile) {
+    std::vector<FakeWindow*> windows;
+    for (int i = 0; i < 6; ++i)
+        windows.push_back(&desktop.addWindow(concat("App", i), {100. * i, 100, 300, 200}));
+    auto& large = *windows.emplace_back(&desktop.addWindow("Large", {700, 500, 600, 400}));
+    large.minimumSize = {350, 400};
+    large.publishesMinimumSize = true;
+
+    EXPECT_EQ(arranger.tile(Target::allApps()), Outcome(Arranged{7}));
+    EXPECT_EQ(log.lines().back(), "Arranger: tiled 7 windows in 4x2, overlapped 0, misfits 0");
+    for (const auto* window : windows)
+        for (const auto* other : windows)
+            EXPECT_TRUE(window == other || window->frame.intersection(other->frame).isEmpty())
+                << testing::PrintToString(window->frame) << testing::PrintToString(other->frame);
+    EXPECT_EQ(engine.minimumSizes.known("org.example.Large"), Size{});
+}
+
+TEST_F(Tiling, APublishedAndALearntMinimumEachCountOnTheirOwnAxis) {
+    const Rect square{0, 0, 1000, 1000};
+    auto& first = desktop.addWindow("Editor", {0, 0, 700, 700});
+    auto& second = desktop.addWindow("Editor", {0, 800, 700, 700});
+    struct Case {
+        Size learnt, published;
+        int columns;
+        std::vector<std::size_t> overlapped;
+    };
+    const Case cases[] = {
+        {{0, 600}, {}, 2, {}},
+        {{}, {600, 0}, 1, {}},
+        {{0, 600}, {600, 0}, 2, {0}},
+        {{700, 0}, {600, 0}, 1, {}},
+    };
+    for (std::size_t i = 0; const auto& [learnt, published, columns, overlapped] : cases) {
+        learn(learnt);
+        const auto plan =
+            arranger
+                .prepareTile({{first, first.frame, false, published}, {second, second.frame}}, square, true)
+                .plan;
+        EXPECT_EQ(plan.columns, columns) << i;
+        EXPECT_EQ(plan.overlappedIndices, overlapped) << i;
+        EXPECT_EQ(this->learnt(), learnt) << "nothing is stored " << i;
+        ++i;
+    }
 }
 
 TEST_F(Tiling, APreviewTouchesNothingYetAgreesWithTheTile) {

@@ -44,7 +44,9 @@ struct ClientWindow {
     std::vector<Strut> struts;
 
     bool isOrdinary() const { return kind == Kind::normal || kind == Kind::dialog; }
-    Rect visibleFrame() const { return shadow.inside(decoration.around(content)); }
+    Rect visibleFrame() const { return visibleFrame(content); }
+    /// What the eye would see of the window around this content.
+    Rect visibleFrame(const Rect& around) const { return shadow.inside(decoration.around(around)); }
 };
 
 } // namespace kestrun

@@ -2,6 +2,8 @@
 
 #include "platform/linux/windows/HitTest.h"
 
+#include <algorithm>
+
 namespace kestrun {
 namespace {
 
@@ -114,6 +116,14 @@ AttributeValue X11Accessibility::readWindow(Element window, std::string_view att
         if (!isSettled) return {};
         const Rect frame = space.toPoints(found->visibleFrame());
         return attribute == AX::position.name ? AttributeValue(frame.origin()) : frame.size();
+    }
+    if (attribute == AX::minimumSize.name) {
+        // The program names the least size of its content, which the decoration then surrounds. A program
+        // that names none may still draw an invisible rim wider than that.
+        const auto& hints = found->sizeHints;
+        const Rect least =
+            space.toPoints(found->visibleFrame(pixelRect(0, 0, hints.width.minimum, hints.height.minimum)));
+        return Size{std::max(0.0, least.width), std::max(0.0, least.height)};
     }
     if (attribute == AX::role.name) return std::string(AX::windowRole);
     if (attribute == AX::subrole.name) return std::string(subrole(*found));

@@ -68,7 +68,7 @@ HUDController::HUDController(const UIContext& ui, Arranger& arranger, Settings& 
     model_.onClose = [this] { hide(); };
     model_.plan = [this](const HUDWindows& rows, const Rect& area) {
         std::vector<Arranger::TileItem> items;
-        for (const auto& row : rows) items.push_back({row.window, row.frame, row.minimized});
+        for (const auto& row : rows) items.push_back({row.window, row.frame, row.minimized, row.minimumSize});
         return arranger_.prepareTile(items, area, true).plan.frames;
     };
 }
@@ -132,7 +132,7 @@ Rect HUDController::centeredFrame(Size size) const {
     const Rect visible = screen ? screen->visibleFrame : Rect{};
     const double top = visible.midY() - size.height / 2 - visible.height / 10;
     const Rect frame = Rect::from({visible.midX() - size.width / 2, top}, size);
-    return screen ? ScreenGeometry::keptInside(frame, visible) : frame;
+    return screen ? ScreenGeometry::fittedInside(frame, visible) : frame;
 }
 
 void HUDController::setPanelFrame(const Rect& frame) {

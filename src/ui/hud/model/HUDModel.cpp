@@ -89,6 +89,7 @@ HUDWindows HUDModel::readWindows() const {
         auto& row = rows.emplace_back(HUDWindow{.window = window,
                                                 .minimized = window.isMinimized(),
                                                 .frame = *frame,
+                                                .minimumSize = window.minimumSize().value_or(Size{}),
                                                 .appName = app.name,
                                                 .bundleID = app.bundleID});
         row.title = rowTitle(row);

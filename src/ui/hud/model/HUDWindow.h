@@ -18,6 +18,8 @@ struct HUDWindow {
     AXWindow window;
     bool minimized = false;
     Rect frame;
+    /// The smallest frame that the window says it accepts; zero when it doesn't say.
+    Size minimumSize;
     std::optional<std::string> appName;
     std::optional<std::string> bundleID;
 };

@@ -157,7 +157,7 @@ void Panel::centerOnMouseScreen(Size size) {
     const Rect area = screen ? screen->visibleFrame : Rect{};
     const Rect centred = Rect::from({area.midX() - size.width / 2, area.midY() - size.height / 2}, size);
     // A display that is too small for it, such as a scaled one, gets all of it in a smaller size.
-    setFrame(screen ? ScreenGeometry::keptInside(centred, area) : centred);
+    setFrame(screen ? ScreenGeometry::fittedInside(centred, area) : centred);
 }
 
 // Window managers rescue some windows from a display that has gone, but not dependably one like ours.
@@ -167,7 +167,7 @@ void Panel::rehome() {
     const Rect now = ToolkitSpace::frame(geometry());
     const auto screen = ScreenService(ui_.screens).screenFor(now);
     if (!screen) return;
-    setFrame(ScreenGeometry::keptInside(now, screen->visibleFrame));
+    setFrame(ScreenGeometry::fittedInside(now, screen->visibleFrame));
     rehomed.emit();
 }
 
