@@ -40,10 +40,17 @@ TEST(InstanceLock, AdmitsOneHolderForEachFolderAtATime) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(InstanceLock, AFolderThatCannotBeMadeDoesNotStopTheStart) {
+std::string refusal(const fs::path& folder) {
+    const auto result = InstanceLock::acquire(folder);
+    const auto* refused = std::get_if<InstanceLock::Refused>(&result);
+    return refused ? refused->reason : "not refused";
+}
+
+TEST(InstanceLock, AFolderThatCannotBeMadeIsRefused) {
     const TempDir home;
     home.write("share", "a file in the way");
-    EXPECT_TRUE(locks(home / "share/Kestrun"));
+    EXPECT_EQ(refusal(home / "share/Kestrun"),
+              "cannot make the data folder " + (home / "share/Kestrun").native() + ": Not a directory");
 }
 
 struct InstanceLockAgainstOthers : testing::Test {

@@ -1,3 +1,4 @@
+#include "core/text/Concat.h"
 #include "engine/stores/GroupStore.h"
 #include "engine/stores/RuleStore.h"
 #include "engine/stores/WorkspaceStore.h"
@@ -84,7 +85,7 @@ TEST_F(ListStoreTest, MalformedTextInANameDoesNotStopTheSave) {
     EXPECT_EQ(WorkspaceStore(dir / "workspaces.json").workspaces().at(0).name, "caf\uFFFD");
 }
 
-TEST_F(ListStoreTest, AnUnreadableFileIsCopiedOnceBeforeItIsOverwritten) {
+TEST_F(ListStoreTest, AnUnreadableFileIsSetAsideOnceBeforeItIsOverwritten) {
     dir.write("rules.json.unreadable", "an earlier mistake");
     dir.write("rules.json", "[{oops");
     RuleStore store(dir / "rules.json");
@@ -101,10 +102,12 @@ TEST_F(ListStoreTest, AnUnreadableFileIsCopiedOnceBeforeItIsOverwritten) {
                 ElementsAre("Rules: kept the unreadable rules.json as rules.json.unreadable.2"));
 }
 
-TEST_F(ListStoreTest, AnUnreadableFileThatCannotBeCopiedIsNotOverwritten) {
-    // Short enough to be saved, but too long to take the copy's suffix.
-    const std::string name(230, 'w');
+TEST_F(ListStoreTest, AnUnreadableFileThatCannotBeSetAsideIsNotOverwritten) {
+    const std::string name = "workspaces.json";
     dir.write(name, "[{oops");
+    // Every name for it is taken.
+    dir.write(name + ".unreadable", "");
+    for (int number = 2; number <= 100; ++number) dir.write(concat(name, ".unreadable.", number), "");
     WorkspaceStore store(dir / name);
 
     EXPECT_FALSE(store.add({}));
