@@ -3,10 +3,16 @@
 #include "support/OtherAccount.h"
 #include "support/TempDir.h"
 
+#include "core/text/Concat.h"
+
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <functional>
 
 namespace kestrun {
 namespace {
@@ -51,6 +57,15 @@ TEST(InstanceLock, AFolderThatCannotBeMadeIsRefused) {
     home.write("share", "a file in the way");
     EXPECT_EQ(refusal(home / "share/Kestrun"),
               "cannot make the data folder " + (home / "share/Kestrun").native() + ": Not a directory");
+}
+
+TEST(InstanceLock, WhatStandsInPlaceOfTheLockFileIsSetAside) {
+    const TempDir home;
+    home.write(concat("Kestrun/", InstanceLock::fileName, "/inside"), "kept");
+    const auto first = InstanceLock::acquire(home / "Kestrun");
+    EXPECT_TRUE(std::holds_alternative<InstanceLock>(first));
+    EXPECT_TRUE(isTaken(home / "Kestrun"));
+    EXPECT_EQ(home.read(concat("Kestrun/", InstanceLock::fileName, ".unreadable/inside")), "kept");
 }
 
 struct InstanceLockAgainstOthers : testing::Test {
@@ -106,6 +121,81 @@ TEST_F(InstanceLockAgainstOthers, ClosesAFolderThatOthersCouldWriteToAndReplaces
     EXPECT_EQ(file.st_uid, ::geteuid());
     EXPECT_EQ(file.st_mode & 07777, 0600u);
     EXPECT_TRUE(isTaken(folder));
+}
+
+/// Root sees through permissions, so a case that needs an ordinary user runs as a second account.
+bool refusesAs(uid_t user, const fs::path& folder) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(2);
+        ::_exit(std::holds_alternative<InstanceLock::Refused>(InstanceLock::acquire(folder)) ? 0 : 1);
+    }
+    int status = -1;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+TEST_F(InstanceLockAgainstOthers, RefusesAFolderOfAnotherAccountThatTheUserCannotRead) {
+    // Such as one in /tmp.
+    const auto shared = home / "shared", theirs = shared / "Kestrun";
+    fs::create_directories(theirs);
+    fs::permissions(shared, fs::perms(01777));
+    ASSERT_EQ(::chown(theirs.c_str(), OtherAccount::id, OtherAccount::id), 0);
+    fs::permissions(theirs, fs::perms(0733));
+    EXPECT_TRUE(refusesAs(OtherAccount::id + 1, theirs));
+    EXPECT_FALSE(fs::exists(theirs / InstanceLock::fileName));
+}
+
+TEST_F(InstanceLockAgainstOthers, RefusesAFolderThatAnotherAccountCouldPutSomethingElseInPlaceOf) {
+    const auto noGroup = static_cast<gid_t>(OtherAccount::id);
+    ASSERT_EQ(::getgrgid(noGroup), nullptr);
+    fs::create_directory(home / "real");
+    const auto giveAway = [](const fs::path& path) {
+        ASSERT_EQ(::lchown(path.c_str(), OtherAccount::id, 0), 0);
+    };
+    // What is done to the folder above the data folder, and what that gives: nothing, or the reason.
+    const std::tuple<const char*, std::function<void(const fs::path&)>, std::string> cases[] = {
+        {"open to all", [](const fs::path& above) { fs::permissions(above, fs::perms(0777)); },
+         "other accounts can write to {above}, on the way to the data folder {folder}"},
+        {"open to all but sticky", [](const fs::path& above) { fs::permissions(above, fs::perms(01777)); },
+         ""},
+        {"open to a group that may hold others",
+         [=](const fs::path& above) {
+             ASSERT_EQ(::chown(above.c_str(), 0, noGroup), 0);
+             fs::permissions(above, fs::perms(0775));
+         },
+         "other accounts can write to {above}, on the way to the data folder {folder}"},
+        {"open to a group of the user alone",
+         [](const fs::path& above) {
+             ASSERT_EQ(::chown(above.c_str(), 0, 0), 0);
+             fs::permissions(above, fs::perms(0775));
+         },
+         ""},
+        {"of another account", giveAway,
+         "other accounts can write to {above}, on the way to the data folder {folder}"},
+        {"holding a link of another account",
+         [&](const fs::path& above) {
+             fs::permissions(above, fs::perms(01777));
+             fs::create_symlink(home / "real", above / "Kestrun");
+             giveAway(above / "Kestrun");
+         },
+         "{folder}, on the way to the data folder {folder}, is a link of another account"},
+        {"holding a link of the user's",
+         [](const fs::path& above) { fs::create_symlink("../real", above / "Kestrun"); }, ""},
+    };
+    for (const auto& [what, make, reason] : cases) {
+        const auto above = home / what, dataFolder = above / "Kestrun";
+        fs::create_directory(above);
+        make(above);
+        auto expected = reason;
+        for (const auto& [name, path] : {std::pair{"{above}", above}, {"{folder}", dataFolder}})
+            for (auto at = expected.find(name); at != std::string::npos; at = expected.find(name))
+                expected.replace(at, std::string_view(name).size(), path.native());
+        if (expected.empty())
+            EXPECT_TRUE(locks(dataFolder)) << what;
+        else
+            EXPECT_EQ(refusal(dataFolder), expected) << what;
+    }
 }
 
 } // namespace
