@@ -22,8 +22,7 @@ FileDescriptor openLockFile(int folder, const std::filesystem::path& path) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         // Closed on exec, or a program that we launch would hold the lock after we have quit.
         FileDescriptor file(::openat(folder, InstanceLock::fileName,
-                                     O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                                     S_IRUSR | S_IWUSR));
+                                     O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
         struct stat status {};
         if (file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
             status.st_uid == ::geteuid() && (status.st_mode & othersMayAny) == 0)
