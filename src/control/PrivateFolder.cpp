@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <cerrno>
 #include <cstring>
@@ -44,12 +45,17 @@ bool onlyTheUserIsIn(gid_t group) {
     return isAlone;
 }
 
+/// The entries of an access list show only in the group's bits, so those bits can't tell whose they are.
+bool hasAccessList(const fs::path& folder) {
+    return ::lgetxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
+}
+
 /// In a sticky folder others may add entries, but only an entry's owner can rename or remove it.
-bool othersCanReplaceEntriesIn(const struct stat& folder) {
+bool othersCanReplaceEntriesIn(const fs::path& path, const struct stat& folder) {
     if (!isTrusted(folder.st_uid)) return true;
     if ((folder.st_mode & S_ISVTX) != 0) return false;
     if ((folder.st_mode & S_IWOTH) != 0) return true;
-    return (folder.st_mode & S_IWGRP) != 0 && !onlyTheUserIsIn(folder.st_gid);
+    return (folder.st_mode & S_IWGRP) != 0 && (hasAccessList(path) || !onlyTheUserIsIn(folder.st_gid));
 }
 
 std::deque<fs::path> namesIn(const fs::path& path) {
@@ -77,7 +83,7 @@ std::optional<std::string> whyUnsafe(const fs::path& folder, const std::string& 
             continue;
         }
         if (::lstat(reached.c_str(), &info) != 0) return cannotExamine();
-        if (othersCanReplaceEntriesIn(info))
+        if (othersCanReplaceEntriesIn(reached, info))
             return concat("other accounts can write to ", reached.native(), ", on the way to ", named);
         const auto next = reached / name;
         if (::lstat(next.c_str(), &info) != 0) return cannotExamine();

@@ -11,6 +11,12 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
+
+#include <array>
+#include <sys/xattr.h>
+
+#include <array>
 
 #include <functional>
 
@@ -123,6 +129,24 @@ TEST_F(InstanceLockAgainstOthers, ClosesAFolderThatOthersCouldWriteToAndReplaces
     EXPECT_TRUE(isTaken(folder));
 }
 
+/// The system's form of "u::rwx,u:54321:rwx,g::r-x,m::rwx,o::r-x": one more account may write.
+std::vector<unsigned char> accessList() {
+    constexpr std::uint32_t none = 0xFFFF'FFFF;
+    const std::tuple<std::uint16_t, std::uint16_t, std::uint32_t> entries[] = {
+        {0x01, 7, none}, {0x02, 7, OtherAccount::id}, {0x04, 5, none}, {0x10, 7, none}, {0x20, 5, none}};
+    std::vector<unsigned char> bytes{2, 0, 0, 0};
+    const auto append = [&bytes](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes.push_back(static_cast<unsigned char>(value >> (8 * byte)));
+    };
+    for (const auto& [tag, permissions, id] : entries) {
+        append(tag, 2);
+        append(permissions, 2);
+        append(id, 4);
+    }
+    return bytes;
+}
+
 /// Root sees through permissions, so a case that needs an ordinary user runs as a second account.
 bool refusesAs(uid_t user, const fs::path& folder) {
     const pid_t child = ::fork();
@@ -171,6 +195,14 @@ TEST_F(InstanceLockAgainstOthers, RefusesAFolderThatAnotherAccountCouldPutSometh
              fs::permissions(above, fs::perms(0775));
          },
          ""},
+        {"open to another account through an access list",
+         [](const fs::path& above) {
+             ASSERT_EQ(::chown(above.c_str(), 0, 0), 0);
+             fs::permissions(above, fs::perms(0775));
+             const auto list = accessList();
+             ASSERT_EQ(::setxattr(above.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+         },
+         "other accounts can write to {above}, on the way to the data folder {folder}"},
         {"of another account", giveAway,
          "other accounts can write to {above}, on the way to the data folder {folder}"},
         {"holding a link of another account",
