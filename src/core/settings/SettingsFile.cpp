@@ -72,7 +72,7 @@ fs::path rulesURL() {
 }
 
 AppLanguage storedLanguage() {
-    // kstr asks before each request, and needs nothing else of the file.
+    // kstr asks this for its messages, and needs nothing else of the file.
     const auto language = Json::parseMember(Files::readOwn(settingsURL()).value_or(""), "language");
     if (!language) return AppSettings{}.language;
     return decode(Json::print(*language, Json::Style::compact)).value_or(AppSettings{}).language;
