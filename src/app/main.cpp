@@ -1,7 +1,9 @@
 #include "app/AppDelegate.h"
 #include "app/QuitSignals.h"
 #include "control/InstanceLock.h"
+#include "control/PrivateFolder.h"
 #include "core/base/Version.h"
+#include "core/settings/PreferencesFile.h"
 #include "core/settings/SettingsFile.h"
 #include "core/text/Concat.h"
 #include "core/text/Localization.h"
@@ -73,6 +75,10 @@ int run(const std::vector<std::string>& urls) {
     const auto lock = InstanceLock::acquire(SettingsFile::directory());
     if (const auto* refused = std::get_if<InstanceLock::Refused>(&lock)) return fail(refused->reason.c_str());
     if (std::holds_alternative<InstanceLock::Taken>(lock)) return handOver(urls);
+    // preferences.json is kept as the data files are, so its folder must be as safe.
+    const auto preferences =
+        PrivateFolder::open(PreferencesFile::url().parent_path(), "the preferences folder");
+    if (const auto* refused = std::get_if<std::string>(&preferences)) return fail(refused->c_str());
     if (!LinuxPlatform::canOpenDisplay()) return fail("cannot open an X display; is DISPLAY set?");
 
     // The terminal or pipe that takes our log may go away long before we do.

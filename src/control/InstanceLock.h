@@ -16,14 +16,16 @@ class InstanceLock {
 public:
     /// Another instance holds the folder.
     struct Taken {};
-    /// The folder is another account's, so neither our data nor our sockets belong there.
+    /// The folder is another account's or not safe from others, or can't be examined or locked: neither our
+    /// data nor our sockets belong there.
     struct Refused {
         std::string reason;
     };
     using Result = std::variant<InstanceLock, Taken, Refused>;
 
-    /// Creates the folder if need be, and takes write access to it from everybody else. A folder that
-    /// cannot be made or locked must not keep the program from starting, so that gives a lock too.
+    /// Creates the folder if need be, and takes write access to it from everybody else. Without the lock,
+    /// a second start would take over the sockets of the first, so a folder that can't be made or
+    /// locked is refused.
     static Result acquire(const std::filesystem::path& dataFolder);
 
     /// The lock file's name in the data folder.

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <sys/stat.h>
+#include "core/files/FileDescriptor.h"
 
-#include <cerrno>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
 
-namespace kestrun {
+/// A folder that holds the user's files and sockets, and so must be safe from other accounts.
+namespace kestrun::PrivateFolder {
 
-/// Creates the folder and its missing parents for the user alone. Existing ones keep their permissions.
-inline std::error_code createPrivateFolder(const std::filesystem::path& folder) {
-    std::filesystem::path reached;
-    for (const auto& name : folder) {
-        reached /= name;
-        if (::mkdir(reached.c_str(), S_IRWXU) != 0 && errno != EEXIST)
-            return {errno, std::generic_category()};
-    }
-    return {};
-}
+/// The folder, open; created for the user alone if need be, and closed to other writers if it was open to
+/// them. Otherwise why it can't be used: it can't be made or examined, it belongs to another account, or
+/// another account could put something else in its place, through a folder above it that they can write to
+/// or a link of theirs on the way. `title` names it in that reason: "the data folder".
+///
+/// A folder above that is sticky is safe, as is one that only the user's own group can write to.
+std::variant<FileDescriptor, std::string> open(const std::filesystem::path& folder, std::string_view title);
 
-} // namespace kestrun
+} // namespace kestrun::PrivateFolder

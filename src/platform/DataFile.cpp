@@ -4,30 +4,19 @@
 #include "core/text/Concat.h"
 #include "core/text/Localization.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace kestrun {
-namespace {
-
-/// The first of "<name>.unreadable", "<name>.unreadable.2", … that is free or already holds these bytes.
-std::filesystem::path placeForCopy(const std::filesystem::path& original, std::string_view contents) {
-    const auto first = concat(original.native(), ".unreadable");
-    for (int number = 1;; ++number) {
-        const std::filesystem::path place = number == 1 ? first : concat(first, ".", number);
-        std::error_code ignored;
-        const bool isTaken = std::filesystem::exists(std::filesystem::symlink_status(place, ignored));
-        if (!isTaken || Files::read(place) == contents) return place;
-    }
-}
-
-} // namespace
 
 bool DataFile::exists() const {
     return Files::exists(path_);
 }
 
 DataFile::SaveResult DataFile::save(std::string_view contents) {
-    if (needsCopy_ && exists())
-        if (auto failure = keepCopy()) return {std::move(failure)};
-    needsCopy_ = false;
+    if (needsSettingAside_)
+        if (auto failure = setAside()) return {std::move(failure)};
+    needsSettingAside_ = false;
     const auto error = Files::write(path_, contents);
     if (!error) return {};
     logFailure(error.message());
@@ -35,21 +24,38 @@ DataFile::SaveResult DataFile::save(std::string_view contents) {
 }
 
 std::optional<std::string> DataFile::read() const {
-    return Files::read(path_);
+    const auto entry = Files::examine(path_);
+    const auto* stranger = std::get_if<Files::NotOwnFile>(&entry);
+    if (!stranger) return Files::readOwn(path_);
+
+    // Somebody may have put it there while the folder was open to them. Reading it would let them choose our
+    // data, and writing through it would overwrite what it leads to.
+    const auto name = path_.filename().native();
+    if (const auto place = Files::setAside(path_))
+        logging_.log.error(
+            concat("set aside ", name, ", ", stranger->what, ", as ", place->filename().native()));
+    else
+        logging_.log.error(
+            concat("cannot set aside ", name, ", ", stranger->what, ": ", std::strerror(errno)));
+    return std::nullopt;
 }
 
-std::optional<std::string> DataFile::keepCopy() const {
+std::optional<std::string> DataFile::setAside() const {
+    const auto entry = Files::examine(path_);
+    if (std::holds_alternative<Files::Missing>(entry)) return std::nullopt;
+    // Renamed where it is, so that the user's links to it go on leading to the new file.
+    const auto* own = std::get_if<Files::OwnFile>(&entry);
     const auto name = path_.filename().native();
-    if (const auto contents = read()) {
-        const auto copy = placeForCopy(path_, *contents);
-        if (!Files::write(copy, *contents)) {
-            logging_.log.error(concat("kept the unreadable ", name, " as ", copy.filename().native()));
-            return std::nullopt;
-        }
+    const auto place = std::holds_alternative<Files::Unexaminable>(entry)
+                           ? std::nullopt
+                           : Files::setAside(own ? own->end : path_);
+    if (!place) {
+        logFailure(concat("the unreadable ", name, " could not be set aside, so it is left as it is"));
+        return L(concat("読み取れない ", name, " を退避できないため、そのままにしてあります"),
+                 concat("the unreadable ", name, " could not be set aside, so it is left as it is"));
     }
-    logFailure(concat("the unreadable ", name, " could not be copied, so it is left as it is"));
-    return L(concat("読み取れない ", name, " の写しを取れないため、そのままにしてあります"),
-             concat("the unreadable ", name, " could not be copied, so it is left as it is"));
+    logging_.log.error(concat("kept the unreadable ", name, " as ", place->filename().native()));
+    return std::nullopt;
 }
 
 void DataFile::logFailure(std::string_view reason) const {

@@ -11,8 +11,9 @@ namespace kestrun {
 
 /// A file that its owner reads once and rewrites whole on every change.
 ///
-/// One typing mistake can make such a file unreadable. Its contents are then kept as "<name>.unreadable"
-/// before the first overwrite, and while that copy can't be made the file is not written at all.
+/// One typing mistake can make such a file unreadable. It is then set aside as "<name>.unreadable" before
+/// the first overwrite, and while that can't be done the file is not written at all. What is not a file of
+/// the user's (another account's file or link, a folder, a pipe) is set aside at once and never read.
 class DataFile {
 public:
     /// How the file appears in the log.
@@ -33,12 +34,12 @@ public:
     auto load(Decode decode) {
         const auto contents = read();
         auto value = contents ? decode(*contents) : std::nullopt;
-        needsCopy_ = !value && exists();
+        needsSettingAside_ = !value && exists();
         return value;
     }
 
-    /// Has the contents copied before the first overwrite although they loaded: part of them was dropped.
-    void markPartlyUnreadable() { needsCopy_ = true; }
+    /// Has the contents set aside before the first overwrite although they loaded: part of them was dropped.
+    void markPartlyUnreadable() { needsSettingAside_ = true; }
 
     /// Whether the file was written, and if not, why: the reason is for the user, who may be told.
     struct SaveResult {
@@ -51,13 +52,13 @@ public:
 
 private:
     std::optional<std::string> read() const;
-    /// Why the copy could not be made, if it could not.
-    std::optional<std::string> keepCopy() const;
+    /// Why the file could not be set aside, if it could not.
+    std::optional<std::string> setAside() const;
     void logFailure(std::string_view reason) const;
 
     std::filesystem::path path_;
     Logging logging_;
-    bool needsCopy_ = false;
+    bool needsSettingAside_ = false;
 };
 
 } // namespace kestrun

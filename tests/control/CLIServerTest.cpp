@@ -2,6 +2,7 @@
 
 #include "control/TestClient.h"
 #include "core/cli/CLIProtocol.h"
+#include "core/socket/SocketAddress.h"
 #include "support/LogCapture.h"
 #include "support/OtherAccount.h"
 #include "support/ScopedLanguage.h"
@@ -179,12 +180,32 @@ TEST_F(CLIServerTest, ACrowdThatTricklesOutItsLinesIsTurnedAwayOnTime) {
                 testing::AllOf(testing::SizeIs(64), testing::Each(StartsWith("CLI: bad request: "))));
 }
 
-TEST_F(CLIServerTest, ReplacesAStaleFileWithAPrivateSocket) {
+TEST_F(CLIServerTest, ReplacesAnOldSocketAndSetsAsideAnythingElseInItsPlace) {
     server.stop();
-    folder.write("a/b/kstr.sock", "stale");
-    server.start();
-    EXPECT_TRUE(fs::is_socket(path));
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const auto leaveSocket = [this] {
+        fs::create_directories(path.parent_path());
+        const FileDescriptor old(::socket(AF_UNIX, SOCK_STREAM, 0));
+        const auto address = SocketAddress::of(path).value();
+        ASSERT_EQ(::bind(old.get(), address.get(), address.size()), 0);
+    };
+    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
+        {"an old socket", leaveSocket, false},
+        {"a file", [this] { folder.write("a/b/kstr.sock", "stale"); }, true},
+        {"a folder", [this] { folder.write("a/b/kstr.sock/inside", "kept"); }, true},
+    };
+    for (const auto& [what, plant, isSetAside] : cases) {
+        fs::remove_all(folder / "a/b");
+        plant();
+        server.start();
+        EXPECT_TRUE(fs::is_socket(path)) << what;
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write) << what;
+        EXPECT_EQ(fs::exists(folder / "a/b/kstr.sock.unreadable"), isSetAside) << what;
+        auto client = connect();
+        client.send(undoLine);
+        EXPECT_EQ(client.reply(), done()) << what;
+        server.stop();
+    }
+    EXPECT_EQ(folder.read("a/b/kstr.sock.unreadable/inside"), "kept");
     EXPECT_EQ(fs::status(folder / "a").permissions(), fs::perms::owner_all);
 }
 

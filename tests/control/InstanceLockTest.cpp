@@ -3,10 +3,22 @@
 #include "support/OtherAccount.h"
 #include "support/TempDir.h"
 
+#include "core/text/Concat.h"
+
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+
+#include <array>
+#include <sys/xattr.h>
+
+#include <array>
+
+#include <functional>
 
 namespace kestrun {
 namespace {
@@ -40,10 +52,26 @@ TEST(InstanceLock, AdmitsOneHolderForEachFolderAtATime) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(InstanceLock, AFolderThatCannotBeMadeDoesNotStopTheStart) {
+std::string refusal(const fs::path& folder) {
+    const auto result = InstanceLock::acquire(folder);
+    const auto* refused = std::get_if<InstanceLock::Refused>(&result);
+    return refused ? refused->reason : "not refused";
+}
+
+TEST(InstanceLock, AFolderThatCannotBeMadeIsRefused) {
     const TempDir home;
     home.write("share", "a file in the way");
-    EXPECT_TRUE(locks(home / "share/Kestrun"));
+    EXPECT_EQ(refusal(home / "share/Kestrun"),
+              "cannot make the data folder " + (home / "share/Kestrun").native() + ": Not a directory");
+}
+
+TEST(InstanceLock, WhatStandsInPlaceOfTheLockFileIsSetAside) {
+    const TempDir home;
+    home.write(concat("Kestrun/", InstanceLock::fileName, "/inside"), "kept");
+    const auto first = InstanceLock::acquire(home / "Kestrun");
+    EXPECT_TRUE(std::holds_alternative<InstanceLock>(first));
+    EXPECT_TRUE(isTaken(home / "Kestrun"));
+    EXPECT_EQ(home.read(concat("Kestrun/", InstanceLock::fileName, ".unreadable/inside")), "kept");
 }
 
 struct InstanceLockAgainstOthers : testing::Test {
@@ -99,6 +127,107 @@ TEST_F(InstanceLockAgainstOthers, ClosesAFolderThatOthersCouldWriteToAndReplaces
     EXPECT_EQ(file.st_uid, ::geteuid());
     EXPECT_EQ(file.st_mode & 07777, 0600u);
     EXPECT_TRUE(isTaken(folder));
+}
+
+/// The system's form of "u::rwx,u:54321:rwx,g::r-x,m::rwx,o::r-x": one more account may write.
+std::vector<unsigned char> accessList() {
+    constexpr std::uint32_t none = 0xFFFF'FFFF;
+    const std::tuple<std::uint16_t, std::uint16_t, std::uint32_t> entries[] = {
+        {0x01, 7, none}, {0x02, 7, OtherAccount::id}, {0x04, 5, none}, {0x10, 7, none}, {0x20, 5, none}};
+    std::vector<unsigned char> bytes{2, 0, 0, 0};
+    const auto append = [&bytes](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes.push_back(static_cast<unsigned char>(value >> (8 * byte)));
+    };
+    for (const auto& [tag, permissions, id] : entries) {
+        append(tag, 2);
+        append(permissions, 2);
+        append(id, 4);
+    }
+    return bytes;
+}
+
+/// Root sees through permissions, so a case that needs an ordinary user runs as a second account.
+bool refusesAs(uid_t user, const fs::path& folder) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(2);
+        ::_exit(std::holds_alternative<InstanceLock::Refused>(InstanceLock::acquire(folder)) ? 0 : 1);
+    }
+    int status = -1;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+TEST_F(InstanceLockAgainstOthers, RefusesAFolderOfAnotherAccountThatTheUserCannotRead) {
+    // Such as one in /tmp.
+    const auto shared = home / "shared", theirs = shared / "Kestrun";
+    fs::create_directories(theirs);
+    fs::permissions(shared, fs::perms(01777));
+    ASSERT_EQ(::chown(theirs.c_str(), OtherAccount::id, OtherAccount::id), 0);
+    fs::permissions(theirs, fs::perms(0733));
+    EXPECT_TRUE(refusesAs(OtherAccount::id + 1, theirs));
+    EXPECT_FALSE(fs::exists(theirs / InstanceLock::fileName));
+}
+
+TEST_F(InstanceLockAgainstOthers, RefusesAFolderThatAnotherAccountCouldPutSomethingElseInPlaceOf) {
+    const auto noGroup = static_cast<gid_t>(OtherAccount::id);
+    ASSERT_EQ(::getgrgid(noGroup), nullptr);
+    fs::create_directory(home / "real");
+    const auto giveAway = [](const fs::path& path) {
+        ASSERT_EQ(::lchown(path.c_str(), OtherAccount::id, 0), 0);
+    };
+    // What is done to the folder above the data folder, and what that gives: nothing, or the reason.
+    const std::tuple<const char*, std::function<void(const fs::path&)>, std::string> cases[] = {
+        {"open to all", [](const fs::path& above) { fs::permissions(above, fs::perms(0777)); },
+         "other accounts can write to {above}, on the way to the data folder {folder}"},
+        {"open to all but sticky", [](const fs::path& above) { fs::permissions(above, fs::perms(01777)); },
+         ""},
+        {"open to a group that may hold others",
+         [=](const fs::path& above) {
+             ASSERT_EQ(::chown(above.c_str(), 0, noGroup), 0);
+             fs::permissions(above, fs::perms(0775));
+         },
+         "other accounts can write to {above}, on the way to the data folder {folder}"},
+        {"open to a group of the user alone",
+         [](const fs::path& above) {
+             ASSERT_EQ(::chown(above.c_str(), 0, 0), 0);
+             fs::permissions(above, fs::perms(0775));
+         },
+         ""},
+        {"open to another account through an access list",
+         [](const fs::path& above) {
+             ASSERT_EQ(::chown(above.c_str(), 0, 0), 0);
+             fs::permissions(above, fs::perms(0775));
+             const auto list = accessList();
+             ASSERT_EQ(::setxattr(above.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+         },
+         "other accounts can write to {above}, on the way to the data folder {folder}"},
+        {"of another account", giveAway,
+         "other accounts can write to {above}, on the way to the data folder {folder}"},
+        {"holding a link of another account",
+         [&](const fs::path& above) {
+             fs::permissions(above, fs::perms(01777));
+             fs::create_symlink(home / "real", above / "Kestrun");
+             giveAway(above / "Kestrun");
+         },
+         "{folder}, on the way to the data folder {folder}, is a link of another account"},
+        {"holding a link of the user's",
+         [](const fs::path& above) { fs::create_symlink("../real", above / "Kestrun"); }, ""},
+    };
+    for (const auto& [what, make, reason] : cases) {
+        const auto above = home / what, dataFolder = above / "Kestrun";
+        fs::create_directory(above);
+        make(above);
+        auto expected = reason;
+        for (const auto& [name, path] : {std::pair{"{above}", above}, {"{folder}", dataFolder}})
+            for (auto at = expected.find(name); at != std::string::npos; at = expected.find(name))
+                expected.replace(at, std::string_view(name).size(), path.native());
+        if (expected.empty())
+            EXPECT_TRUE(locks(dataFolder)) << what;
+        else
+            EXPECT_EQ(refusal(dataFolder), expected) << what;
+    }
 }
 
 } // namespace

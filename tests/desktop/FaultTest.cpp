@@ -132,17 +132,14 @@ TEST_F(DiskFault, ASaveThatFindsNoRoomSaysWhyAndLeavesTheFileAndTheListAsTheyWer
                                       Field(&Workspace::name, "Other")));
 }
 
-TEST_F(DiskFault, WithoutADataFolderWindowsAreStillArranged) {
+TEST_F(DiskFault, WithoutADataFolderItSaysWhyAndDoesNotStart) {
+    // Without the lock in it, a second start would take the sockets of the first.
     desktop.home().write(KestrunProcess::dataFolder, "in the way");
-    kestrun.emplace(desktop, KestrunProcess::Options{.settings = std::nullopt});
-    kestrun->allowInLog("error [");
-    // Closing the guide is a change of settings.
-    waitForKeyboard("welcome");
-    Input::key("Escape");
-    ASSERT_EVENTUALLY(desktop.shows("welcome"), false);
-    desktop.activate(window);
-    Input::key("ctrl+alt+Left");
-    EXPECT_EVENTUALLY(desktop.frame(window), leftHalf);
+    const auto result = ChildProcess::run({KestrunProcess::program});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors,
+              concat("kestrun: the data folder ", (desktop.home() / KestrunProcess::dataFolder).native(),
+                     " is not a folder\n"));
     EXPECT_EQ(desktop.home().read(KestrunProcess::dataFolder), "in the way");
 }
 

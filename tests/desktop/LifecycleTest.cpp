@@ -5,9 +5,11 @@
 #include "support/desktop/Tray.h"
 
 #include "control/InstanceLock.h"
+#include "core/text/Concat.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -49,17 +51,96 @@ TEST(Lifecycle, AStartThatNobodyAnswersFails) {
     EXPECT_EQ(result.errors, "kestrun: the running instance does not answer\n");
 }
 
-TEST(Lifecycle, RefusesADataFolderOfAnotherAccount) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give the folder away";
+TEST(Lifecycle, RefusesFoldersThatAreNotSafeFromOtherAccounts) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give folders away";
+    namespace fs = std::filesystem;
+    constexpr uid_t other = 54'321, user = 54'322;
+    const auto giveAway = [](const fs::path& path) { ASSERT_EQ(::chown(path.c_str(), other, other), 0); };
     const TempDir home;
-    std::filesystem::create_directory(home / "Kestrun");
-    ASSERT_EQ(::chown((home / "Kestrun").c_str(), 54'321, 54'321), 0);
-    const auto result =
-        ChildProcess::run({KestrunProcess::program}, {"XDG_DATA_HOME=" + home.path().string()});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.errors,
-              "kestrun: the data folder " + (home / "Kestrun").native() + " belongs to another account\n");
-    EXPECT_TRUE(home.list("Kestrun").empty());
+    fs::permissions(home.path(), fs::perms::others_exec, fs::perm_options::add);
+    const auto path = [&home](const char* name) { return (home / name).native(); };
+
+    fs::create_directories(home / "theirs/Kestrun");
+    giveAway(home / "theirs/Kestrun");
+    fs::create_directories(home / "open");
+    fs::permissions(home / "open", fs::perms::all);
+    fs::create_directories(home / "config/Kestrun");
+    giveAway(home / "config/Kestrun");
+    // A folder that all share, such as /tmp, holding one of another account that the user can't read.
+    fs::create_directories(home / "shared/Kestrun");
+    fs::permissions(home / "shared", fs::perms(01777));
+    giveAway(home / "shared/Kestrun");
+    fs::permissions(home / "shared/Kestrun", fs::perms(0733));
+
+    const auto asUser = [user](const std::string& program) {
+        return ChildProcess::Arguments{"setpriv", concat("--reuid=", user), concat("--regid=", user),
+                                       "--clear-groups", program};
+    };
+    const std::tuple<ChildProcess::Arguments, const char*, const char*, std::string> cases[] = {
+        {{KestrunProcess::program},
+         "theirs",
+         "config",
+         "the data folder " + path("theirs/Kestrun") + " belongs to another account"},
+        {{KestrunProcess::program},
+         "open",
+         "config",
+         "other accounts can write to " + path("open") + ", on the way to the data folder " +
+             path("open/Kestrun")},
+        {{KestrunProcess::program},
+         "mine",
+         "config",
+         "the preferences folder " + path("config/Kestrun") + " belongs to another account"},
+        {asUser(KestrunProcess::program), "shared", "config",
+         "the data folder " + path("shared/Kestrun") + " belongs to another account"},
+    };
+    for (const auto& [command, dataHome, configHome, reason] : cases) {
+        const auto result = ChildProcess::run(
+            command, {"XDG_DATA_HOME=" + path(dataHome), "XDG_CONFIG_HOME=" + path(configHome)});
+        EXPECT_EQ(result.status, 1) << reason;
+        EXPECT_EQ(result.errors, "kestrun: " + reason + "\n");
+    }
+    for (const auto* folder : {"theirs/Kestrun", "config/Kestrun", "shared/Kestrun"})
+        EXPECT_TRUE(home.list(folder).empty()) << folder;
+}
+
+TEST(Lifecycle, SetsAsideWhatAnotherAccountLeftInItsFoldersWhileTheyWereOpen) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give files away";
+    namespace fs = std::filesystem;
+    Desktop desktop;
+    const auto& home = desktop.home();
+    const auto data = home / KestrunProcess::dataFolder, config = home / ".config/Kestrun";
+    const auto giveAway = [](const fs::path& path) { ASSERT_EQ(::lchown(path.c_str(), 54'321, 54'321), 0); };
+    home.write("notes", "the user's notes");
+    for (const auto& folder : {data, config}) {
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::all);
+        fs::create_symlink(home / "notes", folder / (folder == data ? "settings.json" : "preferences.json"));
+        giveAway(folder / (folder == data ? "settings.json" : "preferences.json"));
+    }
+    home.write(data / "workspaces.json", R"([{"name": "Planted"}])");
+    fs::permissions(data / "workspaces.json", fs::perms(0666));
+    giveAway(data / "workspaces.json");
+
+    {
+        KestrunProcess kestrun(desktop, {.settings = std::nullopt});
+        kestrun.allowInLog("] set aside ");
+        const auto saved = KestrunProcess::kstr({"workspace", "save", "Mine"});
+        EXPECT_EQ(saved.status, 0) << saved.errors;
+        EXPECT_EQ(KestrunProcess::kstr({"workspace", "restore", "Planted"}).status, 1);
+    }
+    EXPECT_EQ(home.read("notes"), "the user's notes");
+    for (const auto& folder : {data, config})
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms(0755)) << folder;
+    for (const auto& file : {data / "settings.json", data / "workspaces.json"}) {
+        struct stat status {};
+        ASSERT_EQ(::lstat(file.c_str(), &status), 0) << file;
+        EXPECT_TRUE(S_ISREG(status.st_mode)) << file;
+        EXPECT_EQ(status.st_uid, ::geteuid()) << file;
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << file;
+    }
+    EXPECT_TRUE(fs::is_symlink(data / "settings.json.unreadable"));
+    EXPECT_TRUE(fs::is_symlink(config / "preferences.json.unreadable"));
+    EXPECT_THAT(home.read(data / "workspaces.json.unreadable"), HasSubstr("Planted"));
 }
 
 TEST(Lifecycle, TheTrayMenusKeysWorkWhileItIsOpen) {

@@ -1,5 +1,6 @@
 #include "control/CLIServer.h"
 #include "core/base/Version.h"
+#include "core/files/Files.h"
 #include "core/socket/SocketAddress.h"
 #include "support/LogCapture.h"
 #include "support/ManualScheduler.h"
@@ -85,6 +86,16 @@ TEST_F(Kstr, HelpVersionAndUsageErrorsNeedNoServer) {
 
     home.write("Kestrun/settings.json", R"({"language":"ja"})");
     EXPECT_THAT(run({"tile", "--app"}), FieldsAre(2, "", "--app の値がありません\n"));
+}
+
+TEST_F(Kstr, TakesTheLanguageOnlyFromASettingsFileOfARealSize) {
+    std::string settings = R"({"favorites": [], "language": "ja"})";
+    for (const auto& [size, message] : {std::pair{Files::largestFile, "--app の値がありません\n"},
+                                        {Files::largestFile + 1, "--app needs a value\n"}}) {
+        settings.resize(size, ' ');
+        home.write("Kestrun/settings.json", settings);
+        EXPECT_THAT(run({"tile", "--app"}), FieldsAre(2, "", message)) << size;
+    }
 }
 
 TEST_F(Kstr, TellsAnAbsentSilentOrForeignServerApart) {

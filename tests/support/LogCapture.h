@@ -19,6 +19,11 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     const std::vector<std::string>& errors() const { return errors_; }
 
+    void clear() {
+        lines_.clear();
+        errors_.clear();
+    }
+
 private:
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;

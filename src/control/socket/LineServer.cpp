@@ -1,6 +1,6 @@
 #include "control/socket/LineServer.h"
 
-#include "control/PrivateFolder.h"
+#include "core/files/Files.h"
 #include "core/socket/SameAccount.h"
 #include "core/socket/SocketAddress.h"
 #include "core/text/Concat.h"
@@ -17,6 +17,17 @@ constexpr int backlog = 8;
 constexpr std::size_t mostConnections = 64;
 constexpr double acceptPause = 0.1;
 
+/// A socket left by an earlier run goes. Anything else is set aside: it keeps the socket from being made,
+/// and may be something that the user wants back.
+void clearPlaceFor(const std::filesystem::path& socket) {
+    struct stat status {};
+    if (::lstat(socket.c_str(), &status) != 0) return;
+    if (S_ISSOCK(status.st_mode))
+        ::unlink(socket.c_str());
+    else
+        Files::setAside(socket);
+}
+
 } // namespace
 
 LineServer::LineServer(Scheduler& scheduler, std::filesystem::path path, Log log,
@@ -28,7 +39,7 @@ LineServer::~LineServer() {
 }
 
 void LineServer::start() {
-    if (const auto error = createPrivateFolder(path_.parent_path()))
+    if (const auto error = Files::createFolders(path_.parent_path()))
         return log_.error("cannot create socket folder: " + error.message());
     listener_ = listen();
     if (!listener_) return;
@@ -54,7 +65,7 @@ FileDescriptor LineServer::listen() const {
     const auto address = SocketAddress::of(path_);
     if (!address) return failure("socket path too long", path_.string());
 
-    ::unlink(path_.c_str());
+    clearPlaceFor(path_);
     if (::bind(listener.get(), address->get(), address->size()) != 0) return failure("bind() failed", errno);
     // Nobody can connect before `listen`, so there is no moment at which others could get in.
     ::chmod(path_.c_str(), S_IRUSR | S_IWUSR);

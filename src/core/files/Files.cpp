@@ -1,12 +1,14 @@
 #include "core/files/Files.h"
 
 #include "core/files/FileDescriptor.h"
+#include "core/text/Concat.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace kestrun::Files {
@@ -15,20 +17,41 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int maxLinkHops = 40;
+/// More would mean that something sets files aside over and over.
+constexpr int mostSetAside = 100;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-/// Where a chain of symbolic links ends, whether or not a file is there yet. None for a loop.
-std::optional<fs::path> linkTarget(fs::path path) {
-    for (int hop = 0; hop < maxLinkHops; ++hop) {
-        std::error_code notALink;
-        const auto next = fs::read_symlink(path, notALink);
-        if (notALink) return path;
-        path = path.parent_path() / next;
+std::string kindOf(mode_t mode) {
+    if (S_ISREG(mode)) return "a file";
+    if (S_ISLNK(mode)) return "a link";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
+/// `mustBeOwn` also holds when the file was swapped for another after `examine` had looked at it.
+std::optional<std::string> readFile(const fs::path& path, bool mustBeOwn) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (mustBeOwn ? O_NOFOLLOW : 0);
+    const FileDescriptor file(::open(path.c_str(), flags));
+    struct stat info {};
+    if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if ((mustBeOwn && info.st_uid != ::geteuid()) || static_cast<std::size_t>(info.st_size) > largestFile)
+        return std::nullopt;
+
+    // The size said may be wrong, as in /proc, or grow while we read.
+    std::string contents;
+    std::array<char, 16384> buffer{};
+    while (const auto count = ::read(file.get(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) contents.append(buffer.data(), static_cast<std::size_t>(count));
+        if (contents.size() > largestFile) return std::nullopt;
     }
-    return std::nullopt;
+    return contents;
 }
 
 std::error_code writeAndFlush(const FileDescriptor& file, std::string_view contents) {
@@ -40,9 +63,11 @@ std::error_code writeAndFlush(const FileDescriptor& file, std::string_view conte
     return ::fsync(file.get()) == 0 ? std::error_code{} : lastError();
 }
 
+/// Only from a file of the user's: another account's could hand its readers and writers our data.
 void copyPermissions(const fs::path& from, const FileDescriptor& to) {
     struct stat info {};
-    if (::stat(from.c_str(), &info) == 0) ::fchmod(to.get(), info.st_mode & ACCESSPERMS);
+    if (::lstat(from.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+        ::fchmod(to.get(), info.st_mode & ACCESSPERMS);
 }
 
 /// Makes a rename survive a power cut. Some file systems can't, and the file is in place all the same.
@@ -58,7 +83,46 @@ void removeDrafts(const fs::path& folder, std::string_view prefix) {
         if (entry->path().filename().native().starts_with(prefix)) ::unlink(entry->path().c_str());
 }
 
+bool renameUnlessTaken(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system can't promise it. Only the user writes to the folders that this is used in.
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 } // namespace
+
+Entry examine(const fs::path& path) {
+    fs::path at = path;
+    for (int hop = 0; hop < maxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0) {
+            if (errno == ENOENT) return Missing{at};
+            return Unexaminable{lastError()};
+        }
+        if (info.st_uid != ::geteuid())
+            return NotOwnFile{kindOf(info.st_mode) + " of another account", std::errc::permission_denied};
+        if (S_ISREG(info.st_mode)) return OwnFile{at};
+        if (S_ISDIR(info.st_mode)) return NotOwnFile{"a folder", std::errc::is_a_directory};
+        if (!S_ISLNK(info.st_mode)) return NotOwnFile{kindOf(info.st_mode), std::errc::invalid_argument};
+        std::error_code error;
+        const auto next = fs::read_symlink(at, error);
+        if (error) return Unexaminable{error};
+        at = at.parent_path() / next;
+    }
+    return NotOwnFile{"a loop of links", std::errc::too_many_symbolic_link_levels};
+}
+
+bool isOwnFolder(const fs::path& path) {
+    const auto entry = examine(path);
+    const auto* other = std::get_if<NotOwnFile>(&entry);
+    return other && other->reason == std::errc::is_a_directory;
+}
 
 bool exists(const fs::path& path) {
     // A folder that can't be searched may well hold the file, so only a clear "no" counts.
@@ -67,41 +131,56 @@ bool exists(const fs::path& path) {
 }
 
 std::optional<std::string> read(const fs::path& path) {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return readFile(path, false);
+}
 
-    std::string contents;
-    std::array<char, 16384> buffer{};
-    while (const auto count = ::read(file.get(), buffer.data(), buffer.size())) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) contents.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-    return contents;
+std::optional<std::string> readOwn(const fs::path& path) {
+    const auto entry = examine(path);
+    const auto* file = std::get_if<OwnFile>(&entry);
+    return file ? readFile(file->end, true) : std::nullopt;
 }
 
 std::error_code write(const fs::path& path, std::string_view contents) {
-    const auto target = linkTarget(path);
-    if (!target) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-    const auto folder = target->has_parent_path() ? target->parent_path() : ".";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) return error;
+    const auto entry = examine(path);
+    if (const auto* other = std::get_if<NotOwnFile>(&entry)) return std::make_error_code(other->reason);
+    if (const auto* unknown = std::get_if<Unexaminable>(&entry)) return unknown->error;
+    const auto* own = std::get_if<OwnFile>(&entry);
+    const auto target = own ? own->end : std::get<Missing>(entry).end;
+    const auto folder = target.has_parent_path() ? target.parent_path() : ".";
+    if (const auto error = createFolders(folder)) return error;
 
-    const auto draftPrefix = "." + target->filename().native() + ".kestrun-draft-";
+    const auto draftPrefix = "." + target.filename().native() + ".kestrun-draft-";
     removeDrafts(folder, draftPrefix);
     auto temporary = (folder / draftPrefix).concat("XXXXXX").native();
     const FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file) return lastError();
-    copyPermissions(*target, file);
-    error = writeAndFlush(file, contents);
-    if (!error) fs::rename(temporary, *target, error);
+    if (own) copyPermissions(target, file);
+    std::error_code error = writeAndFlush(file, contents);
+    if (!error) fs::rename(temporary, target, error);
     if (error) {
         ::unlink(temporary.c_str());
         return error;
     }
     flushFolder(folder);
+    return {};
+}
+
+std::optional<fs::path> setAside(const fs::path& path) {
+    const auto first = path.native() + ".unreadable";
+    for (int number = 1; number <= mostSetAside; ++number) {
+        const fs::path place = number == 1 ? first : concat(first, ".", number);
+        if (renameUnlessTaken(path, place)) return place;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::error_code createFolders(const fs::path& folder) {
+    fs::path reached;
+    for (const auto& name : folder) {
+        reached /= name;
+        if (::mkdir(reached.c_str(), S_IRWXU) != 0 && errno != EEXIST) return lastError();
+    }
     return {};
 }
 

@@ -55,6 +55,21 @@ Value parse(std::string_view text) {
     return value;
 }
 
+std::optional<Value> parseMember(std::string_view text, std::string_view key) {
+    if (text.find('\0') != std::string_view::npos || nestsTooDeeply(text)) return std::nullopt;
+    // The other members are skipped as they are read, so a large file costs no more memory than a small one.
+    bool isWanted = false;
+    const auto keep = [&](int depth, Value::parse_event_t event, Value& parsed) {
+        if (depth == 0) return true;
+        if (depth == 1 && event == Value::parse_event_t::key)
+            isWanted = parsed.get_ref<const std::string&>() == key;
+        return isWanted;
+    };
+    auto value = Value::parse(text, keep, /*allow_exceptions=*/false);
+    if (value.is_discarded() || !value.is_object()) return std::nullopt;
+    return value;
+}
+
 std::string print(const Value& value, Style style) {
     constexpr auto repair = Value::error_handler_t::replace;
     if (style == Style::compact) return value.dump(-1, ' ', false, repair);

@@ -26,6 +26,10 @@ struct Error : std::runtime_error {
 /// Exactly one value in valid UTF-8, of a sane depth.
 Value parse(std::string_view text);
 
+/// The text as `parse` reads it, keeping only the one member of the top-level object: a JSON object is
+/// given back that holds that member or nothing, and none for a text that is not a JSON object.
+std::optional<Value> parseMember(std::string_view text, std::string_view key);
+
 enum class Style { compact, pretty, prettyWithEscapedSlashes };
 
 /// Keys come out sorted and malformed UTF-8 as U+FFFD. The pretty styles end in a line feed.

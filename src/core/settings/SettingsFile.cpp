@@ -2,20 +2,33 @@
 
 #include "core/files/Files.h"
 #include "core/files/UserFolders.h"
+#include "core/json/Json.h"
 
 namespace kestrun::SettingsFile {
 namespace {
 
 namespace fs = std::filesystem;
 
+bool isOwnFile(const fs::path& path) {
+    return std::holds_alternative<Files::OwnFile>(Files::examine(path));
+}
+
+bool isMissing(const fs::path& path) {
+    return std::holds_alternative<Files::Missing>(Files::examine(path));
+}
+
+/// Looks again once the file has arrived: in a folder that others can write to, another file may have been
+/// put in its place meanwhile. The data files' loading sets such a one aside.
 bool moveFile(const fs::path& source, const fs::path& destination) {
+    if (Files::createFolders(destination.parent_path())) return false;
     std::error_code error;
-    fs::create_directories(destination.parent_path(), error);
-    if (error) return false;
     fs::rename(source, destination, error);
-    if (error != std::errc::cross_device_link) return !error;
-    const auto contents = Files::read(source);
-    return contents && !Files::write(destination, *contents) && fs::remove(source, error);
+    if (error == std::errc::cross_device_link) {
+        const auto contents = Files::readOwn(source);
+        if (!contents || Files::write(destination, *contents) || !fs::remove(source, error)) return false;
+        error.clear();
+    }
+    return !error && isOwnFile(destination);
 }
 
 /// Deletes only what it has seen to be litter, so a file that turns up meanwhile is safe.
@@ -59,7 +72,10 @@ fs::path rulesURL() {
 }
 
 AppLanguage storedLanguage() {
-    return decode(Files::read(settingsURL()).value_or("")).value_or(AppSettings{}).language;
+    // kstr asks this for its messages, and needs nothing else of the file.
+    const auto language = Json::parseMember(Files::readOwn(settingsURL()).value_or(""), "language");
+    if (!language) return AppSettings{}.language;
+    return decode(Json::print(*language, Json::Style::compact)).value_or(AppSettings{}).language;
 }
 
 AppSettings migrate(const PreferenceReader& read) {
@@ -82,9 +98,11 @@ AppSettings migrate(const PreferenceReader& read) {
 
 std::vector<std::string> migrateLegacyDirectory(const fs::path& from, const fs::path& to) {
     std::vector<std::string> moved;
-    if (!Files::exists(from)) return moved;
+    // Nothing in a folder of another account, or behind a link of one, is ours. Neither is a file of
+    // another account in our own folder, so it stays where it is.
+    if (!Files::isOwnFolder(from)) return moved;
     for (const auto* name : dataFileNames)
-        if (Files::exists(from / name) && !Files::exists(to / name) && moveFile(from / name, to / name))
+        if (isOwnFile(from / name) && isMissing(to / name) && moveFile(from / name, to / name))
             moved.emplace_back(name);
     removeIfOnlyLitter(from);
     return moved;

@@ -3,6 +3,7 @@
 #include "core/text/Concat.h"
 #include "support/JsonText.h"
 #include "support/MemoryPreferences.h"
+#include "support/OtherAccount.h"
 #include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 
@@ -146,6 +147,30 @@ TEST(SettingsFile, AFileInTheDataFolderWinsAndTheFormerOneStays) {
     EXPECT_THAT(SettingsFile::migrateLegacyDirectory(dir / "old", dir / "new"), IsEmpty());
     EXPECT_EQ(dir.read("new/settings.json"), "new");
     EXPECT_THAT(dir.list("old"), ElementsAre("a.sock", "settings.json"));
+}
+
+TEST(SettingsFile, OnlyTheUsersOwnFilesAreTakenFromTheFormerFolder) {
+    if (!OtherAccount::available()) GTEST_SKIP() << "needs root, to give files away";
+    const TempDir dir;
+    const auto giveAway = [&dir](const char* name) {
+        ASSERT_EQ(::lchown((dir / name).c_str(), OtherAccount::id, OtherAccount::id), 0);
+    };
+    dir.write("notes", "the user's notes");
+    dir.write("old/rules.json", "rules");
+    dir.write("old/settings.json", "planted");
+    giveAway("old/settings.json");
+    std::filesystem::create_symlink("../notes", dir / "old/groups.json");
+    giveAway("old/groups.json");
+
+    EXPECT_THAT(SettingsFile::migrateLegacyDirectory(dir / "old", dir / "new"), ElementsAre("rules.json"));
+    EXPECT_THAT(dir.list("new"), ElementsAre("rules.json"));
+    EXPECT_THAT(dir.list("old"), ElementsAre("groups.json", "settings.json"));
+
+    // Nothing in a folder of another account is the user's, whoever made the files in it.
+    dir.write("theirs/workspaces.json", "theirs");
+    giveAway("theirs");
+    EXPECT_THAT(SettingsFile::migrateLegacyDirectory(dir / "theirs", dir / "new"), IsEmpty());
+    EXPECT_THAT(dir.list("theirs"), ElementsAre("workspaces.json"));
 }
 
 } // namespace

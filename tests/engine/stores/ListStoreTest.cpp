@@ -1,12 +1,16 @@
+#include "core/files/Files.h"
+#include "core/text/Concat.h"
 #include "engine/stores/GroupStore.h"
 #include "engine/stores/RuleStore.h"
 #include "engine/stores/WorkspaceStore.h"
 #include "support/LogCapture.h"
 #include "support/MemoryPreferences.h"
+#include "support/OtherAccount.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace kestrun {
 namespace {
@@ -111,7 +115,7 @@ TEST_F(ListStoreTest, MalformedTextInANameDoesNotStopTheSave) {
     EXPECT_EQ(WorkspaceStore(dir / "workspaces.json").workspaces().at(0).name, "caf\uFFFD");
 }
 
-TEST_F(ListStoreTest, AnUnreadableFileIsCopiedOnceBeforeItIsOverwritten) {
+TEST_F(ListStoreTest, AnUnreadableFileIsSetAsideOnceBeforeItIsOverwritten) {
     dir.write("rules.json.unreadable", "an earlier mistake");
     dir.write("rules.json", "[{oops");
     RuleStore store(dir / "rules.json");
@@ -128,19 +132,112 @@ TEST_F(ListStoreTest, AnUnreadableFileIsCopiedOnceBeforeItIsOverwritten) {
                 ElementsAre("Rules: kept the unreadable rules.json as rules.json.unreadable.2"));
 }
 
-TEST_F(ListStoreTest, AnUnreadableFileThatCannotBeCopiedIsNotOverwritten) {
-    // Short enough to be saved, but too long to take the copy's suffix.
-    const std::string name(230, 'w');
+TEST_F(ListStoreTest, AnUnreadableFileThatCannotBeSetAsideIsNotOverwritten) {
+    const std::string name = "workspaces.json";
     dir.write(name, "[{oops");
+    // Every name for it is taken.
+    dir.write(name + ".unreadable", "");
+    for (int number = 2; number <= 100; ++number) dir.write(concat(name, ".unreadable.", number), "");
     WorkspaceStore store(dir / name);
 
     EXPECT_EQ(store.add({}).failure,
-              "the unreadable " + name + " could not be copied, so it is left as it is");
+              "the unreadable " + name + " could not be set aside, so it is left as it is");
     EXPECT_FALSE(store.add({}));
     EXPECT_EQ(dir.read(name), "[{oops");
     EXPECT_THAT(log.errors(),
                 testing::AllOf(testing::SizeIs(2),
                                testing::Each(StartsWith("Workspace: failed to save workspaces: "))));
+}
+
+struct stat statusOf(const fs::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) ADD_FAILURE() << path << " is missing";
+    return status;
+}
+
+TEST_F(ListStoreTest, WhatIsNotTheUsersOwnFileIsSetAsideUnreadAndNeverWrittenThrough) {
+    if (!OtherAccount::available()) GTEST_SKIP() << "needs root, to give entries away";
+    const auto giveAway = [](const fs::path& path) {
+        ASSERT_EQ(::lchown(path.c_str(), OtherAccount::id, 0), 0);
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a link of another account",
+         [&](const fs::path& path) {
+             fs::create_symlink("../notes", path);
+             giveAway(path);
+         }},
+        {"a file of another account",
+         [&](const fs::path& path) {
+             dir.write(path.lexically_relative(dir.path()), R"([{"name": "Planted"}])");
+             fs::permissions(path, fs::perms(0666));
+             giveAway(path);
+         }},
+        {"a folder of another account",
+         [&](const fs::path& path) {
+             fs::create_directory(path);
+             giveAway(path);
+         }},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+        {"a pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    };
+    dir.write("notes", "the user's notes");
+    for (const auto& [what, plant] : cases) {
+        const auto file = dir / what / "workspaces.json";
+        fs::create_directory(file.parent_path());
+        plant(file);
+        const auto planted = statusOf(file);
+
+        WorkspaceStore store(file);
+        EXPECT_THAT(store.workspaces(), IsEmpty()) << what;
+        EXPECT_THAT(log.errors(), ElementsAre(concat("Workspace: set aside workspaces.json, ", what,
+                                                     ", as workspaces.json.unreadable")));
+        EXPECT_TRUE(store.add({.name = "Mine"})) << what;
+
+        const auto written = statusOf(file), setAside = statusOf(dir / what / "workspaces.json.unreadable");
+        EXPECT_TRUE(S_ISREG(written.st_mode)) << what;
+        EXPECT_EQ(written.st_uid, ::geteuid()) << what;
+        EXPECT_EQ(written.st_mode & 07777, 0600u) << what;
+        EXPECT_EQ(setAside.st_ino, planted.st_ino) << what;
+        EXPECT_EQ(dir.read("notes"), "the user's notes") << what;
+        log.clear();
+    }
+}
+
+TEST_F(ListStoreTest, AFileLargerThanAnyRealOneIsNotReadButSetAsideByRenaming) {
+    for (const auto& [size, loads] : {std::pair{Files::largestFile, true}, {Files::largestFile + 1, false}}) {
+        const auto file = dir / concat(size) / "workspaces.json";
+        std::string text = R"([{"name": "Big"}])";
+        text.resize(size, ' ');
+        dir.write(file.lexically_relative(dir.path()), text);
+        const auto before = statusOf(file);
+
+        WorkspaceStore store(file);
+        EXPECT_EQ(store.workspaces().size(), loads ? 1u : 0u) << size;
+        EXPECT_TRUE(store.add({})) << size;
+        EXPECT_EQ(fs::exists(dir / concat(size) / "workspaces.json.unreadable"), !loads) << size;
+        if (!loads) {
+            EXPECT_EQ(statusOf(dir / concat(size) / "workspaces.json.unreadable").st_ino, before.st_ino);
+        }
+    }
+}
+
+TEST_F(ListStoreTest, TheUsersOwnLinksAreFollowedAndStay) {
+    const auto link = dir / "data/workspaces.json", real = dir / "dotfiles/workspaces.json";
+    dir.write("dotfiles/workspaces.json", R"([{"name": "Mine"}])");
+    fs::create_directory(dir / "data");
+    fs::create_symlink("../dotfiles/workspaces.json", link);
+    EXPECT_TRUE(WorkspaceStore(link).add({.name = "Also mine"}));
+    EXPECT_EQ(WorkspaceStore(real).workspaces().size(), 2u);
+
+    // An unreadable one is set aside where it is, so that the link leads to the new file.
+    dir.write("dotfiles/workspaces.json", "[{oops");
+    EXPECT_TRUE(WorkspaceStore(link).add({}));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(WorkspaceStore(real).workspaces().size(), 1u);
+    EXPECT_EQ(dir.read("dotfiles/workspaces.json.unreadable"), "[{oops");
+    EXPECT_THAT(dir.list("data"), ElementsAre("workspaces.json"));
+    EXPECT_THAT(log.lines(),
+                ElementsAre("Workspace: kept the unreadable workspaces.json as workspaces.json.unreadable"));
 }
 
 TEST_F(ListStoreTest, NewGroupsAreNumberedInTheCurrentLanguage) {

@@ -1,9 +1,11 @@
 #include "platform/linux/FilePreferences.h"
 
+#include "support/OtherAccount.h"
 #include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace kestrun {
 
@@ -22,6 +24,33 @@ TEST(FilePreferences, ChangesOutliveTheProgramAndNothingElseIsWritten) {
     const FilePreferences reloaded(dir / "Kestrun/preferences.json");
     EXPECT_EQ(reloaded.get<NumberLists>("minimumSizes"), sizes);
     EXPECT_FALSE(reloaded.value("flag"));
+}
+
+TEST(FilePreferences, ItsFoldersAreTheUsersAloneWhateverTheUmask) {
+    const TempDir dir;
+    const auto umask = ::umask(0);
+    FilePreferences(dir / "config/Kestrun/preferences.json").set("flag", true);
+    ::umask(umask);
+    namespace fs = std::filesystem;
+    for (const auto* folder : {"config", "config/Kestrun"})
+        EXPECT_EQ(fs::status(dir / folder).permissions(), fs::perms::owner_all) << folder;
+    EXPECT_EQ(fs::status(dir / "config/Kestrun/preferences.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(FilePreferences, ALinkOfAnotherAccountIsSetAsideAndNotWrittenThrough) {
+    if (!OtherAccount::available()) GTEST_SKIP() << "needs root, to give the link away";
+    const TempDir dir;
+    dir.write("notes", R"({"minimumSizes": {}})");
+    std::filesystem::create_symlink("notes", dir / "preferences.json");
+    ASSERT_EQ(::lchown((dir / "preferences.json").c_str(), OtherAccount::id, OtherAccount::id), 0);
+
+    FilePreferences preferences(dir / "preferences.json");
+    EXPECT_FALSE(preferences.value("minimumSizes"));
+    preferences.set("flag", true);
+    EXPECT_EQ(dir.read("notes"), R"({"minimumSizes": {}})");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "preferences.json.unreadable"));
+    EXPECT_EQ(FilePreferences(dir / "preferences.json").get<bool>("flag"), true);
 }
 
 } // namespace kestrun
