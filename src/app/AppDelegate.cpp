@@ -173,7 +173,7 @@ void AppDelegate::connectGuides() {
 
 void AppDelegate::followCompositor() {
     const auto follow = [&desktop = platform_.ownWindows] {
-        PanelAppearance::shared().setReduceTransparency(!desktop.hasCompositor());
+        PanelAppearance::shared().setReduceTransparency(!desktop.blursBehind());
     };
     follow();
     connections_.push_back(platform_.ownWindows.compositorChanged.connect(follow));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/base/Signal.h"
+#include "core/geometry/Rect.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kestrun {
@@ -29,7 +31,16 @@ public:
 
     /// Without a compositor, translucent pixels turn black.
     virtual bool hasCompositor() = 0;
+    /// Whether the desktop blurs what lies behind a window where the window asks for it. Few do; elsewhere
+    /// what lies behind shows through sharp.
+    virtual bool blursBehind() = 0;
+    /// After `hasCompositor` or `blursBehind` has changed.
     Signal<> compositorChanged;
+
+    /// Asks for the blur behind these rectangles, in the window's own device pixels from its top-left
+    /// corner; none asks for no blur. The request lasts as long as the window and waits for a desktop that
+    /// blurs.
+    virtual void setBlurRegion(Handle window, std::span<const Rect> region) = 0;
 };
 
 } // namespace kestrun

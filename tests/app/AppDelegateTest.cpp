@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "engine/stores/PanelAppearance.h"
 #include "support/PrintGeometry.h"
 
 namespace kestrun {
@@ -177,6 +178,33 @@ TEST_F(App, TheLayoutPanelLeadsToEachEditor) {
         EXPECT_TRUE(editor->isActiveWindow()) << role;
         User::key(editor, Qt::Key_Escape);
     }
+}
+
+TEST_F(App, AutomaticPanelsAreSolidUnlessTheDesktopBlursBehindThem) {
+    launch();
+    press(Command::showHUD);
+    QWidget* panel = Widgets::window("layout-panel");
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        PanelBackground background;
+        bool blur, isSolid;
+    };
+    for (const auto [background, blur, isSolid] : {
+             Case{PanelBackground::automatic, false, true},
+             {PanelBackground::automatic, true, false},
+             {PanelBackground::translucent, false, false},
+             {PanelBackground::opaque, true, true},
+         }) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(background) << blur);
+        desktop.ownWindows.setBlur(blur);
+        PanelAppearance::shared().setBackground(background);
+        Widgets::settle();
+        // Beside the content, inside the hairline.
+        const QColor edge = panel->grab().toImage().pixelColor(panel->width() - 4, panel->height() / 2);
+        EXPECT_EQ(edge.alpha() == 255, isSolid);
+        EXPECT_EQ(desktop.ownWindows.blurRegions[panel->winId()].empty(), isSolid || !blur);
+    }
+    PanelAppearance::shared().setBackground(PanelBackground::automatic);
 }
 
 TEST_F(App, URLsPlaceSilentlyNeverReplaceAWorkspaceAndStayOutOfTheLog) {

@@ -1,8 +1,10 @@
+#include "support/PrintGeometry.h"
 #include "support/desktop/Desktop.h"
 #include "support/desktop/Eventually.h"
 #include "support/desktop/Input.h"
 #include "support/desktop/KestrunProcess.h"
 #include "support/desktop/TestWindow.h"
+#include "support/desktop/WindowManagerProcess.h"
 
 #include <algorithm>
 
@@ -111,6 +113,28 @@ TEST_F(LayoutPanel, PlacesByKeyAndGivesTheKeyboardBack) {
     Input::key("ctrl+alt+space");
     EXPECT_EVENTUALLY(isOpen(), false);
     EXPECT_EVENTUALLY(hasKeyboard(first), true);
+}
+
+TEST_F(LayoutPanel, AsksForTheBlurBehindItOnlyWhereTheDesktopBlurs) {
+    constexpr std::string_view blur = "_KDE_NET_WM_BLUR_BEHIND_REGION";
+    const XClient& x = desktop.x();
+    const auto offered = [&] { return desktop.hasCompositor() && !x.text(x.root(), blur).empty(); };
+    // The test desktop turns KWin's blur on, which KWin leaves off where it renders in software.
+    if (WindowManagerProcess::name() == "kwin") waitUntil("KWin offers its blur", offered);
+    start();
+    if (!offered()) {
+        EXPECT_THAT(x.numbers(panel, blur), testing::IsEmpty());
+        return;
+    }
+    // Row by row around the rounded corners, and all of the panel between them.
+    EXPECT_EVENTUALLY(x.numbers(panel, blur).size() % 4 == 0 && x.numbers(panel, blur).size() > 4, true);
+    const auto region = x.numbers(panel, blur);
+    std::uint32_t right = 0, bottom = 0;
+    for (std::size_t at = 0; at + 3 < region.size(); at += 4) {
+        right = std::max(right, region[at] + region[at + 2]);
+        bottom = std::max(bottom, region[at + 1] + region[at + 3]);
+    }
+    EXPECT_EQ((Size{double(right), double(bottom)}), x.area(panel).size());
 }
 
 TEST_F(LayoutPanel, PlacesByGridPad) {

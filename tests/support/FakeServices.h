@@ -51,11 +51,17 @@ public:
         hasCompositor_ = running;
         compositorChanged.emit();
     }
+    void setBlur(bool offered) {
+        blursBehind_ = offered;
+        compositorChanged.emit();
+    }
 
     bool isNonActivating(Handle window) { return !nonActivating_[window].empty(); }
 
     std::map<Handle, std::string> roles;
     std::set<Handle> onAllDesktops;
+    /// What each window asks to have blurred behind it; absent or empty asks for nothing.
+    std::map<Handle, std::vector<Rect>> blurRegions;
     /// The window that was last given the keyboard.
     Handle focused = 0;
     std::function<void(Handle)> onFocus;
@@ -68,9 +74,14 @@ public:
         if (onFocus) onFocus(window);
     }
     bool hasCompositor() override { return hasCompositor_; }
+    bool blursBehind() override { return hasCompositor_ && blursBehind_; }
+    void setBlurRegion(Handle window, std::span<const Rect> region) override {
+        blurRegions[window].assign(region.begin(), region.end());
+    }
 
 private:
     bool hasCompositor_ = true;
+    bool blursBehind_ = false;
     /// Never emitted: a connection is simply a mark that ends with its handle.
     std::map<Handle, Signal<>> nonActivating_;
 };

@@ -103,5 +103,45 @@ TEST_F(Compositing, IsFollowedAsItComesAndGoes) {
     EXPECT_EVENTUALLY(heard, testing::ElementsAre(true, false));
 }
 
+TEST_F(Compositing, OffersTheBlurWhileACompositorAnnouncesItAndSetsTheRegionsAskedFor) {
+    desktop.windowManager().kill();
+    ASSERT_EVENTUALLY(platform.ownWindows.hasCompositor(), false);
+    constexpr std::string_view blur = "_KDE_NET_WM_BLUR_BEHIND_REGION";
+    const XClient& x = desktop.x();
+    std::vector<bool> heard;
+    const auto watching = platform.ownWindows.compositorChanged.connect(
+        [&] { heard.push_back(platform.ownWindows.blursBehind()); });
+
+    // An announcement left behind by a compositor that is gone offers nothing.
+    x.setText(x.root(), blur, blur, std::string(1, '\0'));
+    XClient compositor;
+    const WindowID owner = xcb_generate_id(compositor.xcb());
+    xcb_create_window(compositor.xcb(), 0, owner, compositor.root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, 0, 0, nullptr);
+    xcb_set_selection_owner(compositor.xcb(), owner, compositor.atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+    compositor.sync();
+    ASSERT_EVENTUALLY(heard, testing::ElementsAre(true));
+
+    const std::pair<std::string_view, bool> announcements[] = {
+        {"STRING", false}, {"", false}, {blur, true}, {"deleted", false}};
+    for (const auto& [type, offered] : announcements) {
+        SCOPED_TRACE(type);
+        if (type == "deleted")
+            xcb_delete_property(x.xcb(), x.root(), x.atom(blur));
+        else
+            x.setText(x.root(), blur, type.empty() ? blur : type, type.empty() ? "" : std::string(1, '\0'));
+        x.sync();
+        EXPECT_EVENTUALLY(platform.ownWindows.blursBehind(), offered);
+    }
+
+    QRasterWindow panel;
+    const WindowID window = static_cast<WindowID>(panel.winId());
+    const std::array<Rect, 2> region{Rect{0, 2, 30, 26}, Rect{2, 0, 26, 30}};
+    platform.ownWindows.setBlurRegion(window, region);
+    EXPECT_EVENTUALLY(x.numbers(window, blur), testing::ElementsAre(0, 2, 30, 26, 2, 0, 26, 30));
+    platform.ownWindows.setBlurRegion(window, {});
+    EXPECT_EVENTUALLY(x.numbers(window, blur), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace kestrun

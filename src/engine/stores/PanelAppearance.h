@@ -19,7 +19,8 @@ public:
     double translucency() const { return translucency_; }
     void setTranslucency(double translucency) { assign(translucency_, translucency); }
 
-    /// On while the desktop has no compositor.
+    /// On while the desktop doesn't blur behind our windows: with nothing to make a material of, "Automatic"
+    /// is solid.
     bool reduceTransparency() const { return reduceTransparency_; }
     void setReduceTransparency(bool reduce) { assign(reduceTransparency_, reduce); }
 

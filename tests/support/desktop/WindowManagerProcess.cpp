@@ -53,7 +53,8 @@ void configureIceWM(const TempDir& home) {
 }
 
 void configureKWin(const TempDir& home) {
-    home.write(".config/kwinrc", "[Desktops]\nNumber=4\n");
+    // KWin leaves its blur off where it renders in software, as under Xvfb.
+    home.write(".config/kwinrc", "[Desktops]\nNumber=4\n\n[Plugins]\nblurEnabled=true\n");
 }
 
 struct Recipe {

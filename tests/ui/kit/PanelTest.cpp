@@ -1,6 +1,7 @@
 #include "ui/kit/windows/Panel.h"
 
 #include "support/ui/UITest.h"
+#include "ui/kit/Conversions.h"
 #include "ui/kit/controls/Button.h"
 #include "ui/kit/controls/Menus.h"
 #include "ui/kit/labels/Label.h"
@@ -135,6 +136,55 @@ TEST_F(Panels, FollowTheAppearanceAndAreSolidAndShapedWithoutACompositor) {
     EXPECT_TRUE(panel->mask().contains(QPoint(0, 100)));
     for (const QPoint corner : {QPoint(2, 2), {297, 2}, {2, 197}, {297, 197}})
         EXPECT_FALSE(panel->mask().contains(corner));
+}
+
+TEST_F(Panels, AskForTheBlurBehindTheirShapeOnlyWhileTranslucentWhereTheDesktopBlurs) {
+    const auto overlay = open({"overlay", PanelLevel::status}, {0, 0, 800, 600});
+    overlay->setBlurShape(QRect(10, 20, 30, 40));
+    const auto blurred = [&](const Panel& window) {
+        QRegion region;
+        for (const Rect& rect : desktop.ownWindows.blurRegions[window.winId()]) region += toQt(rect).toRect();
+        return region;
+    };
+    struct Case {
+        PanelBackground background;
+        bool compositor, blur, isBlurred;
+    };
+    for (const auto [background, compositor, blur, isBlurred] : {
+             Case{PanelBackground::automatic, true, true, true},
+             {PanelBackground::translucent, true, true, true},
+             {PanelBackground::opaque, true, true, false},
+             {PanelBackground::translucent, true, false, false},
+             {PanelBackground::translucent, false, true, false},
+         }) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(background) << compositor << blur);
+        settings.setPanelBackground(background);
+        desktop.ownWindows.setCompositor(compositor);
+        desktop.ownWindows.setBlur(blur);
+        EXPECT_EQ(panel->backdrop(), !compositor ? Backdrop::none
+                                     : blur      ? Backdrop::blurred
+                                                 : Backdrop::sharp);
+        if (!isBlurred) {
+            EXPECT_TRUE(blurred(*panel).isEmpty());
+            EXPECT_TRUE(blurred(*overlay).isEmpty());
+            continue;
+        }
+        // Rounded like the panel, so that no blur shows beyond its corners.
+        EXPECT_EQ(blurred(*panel).boundingRect(), QRect(0, 0, 300, 200));
+        for (const QPoint corner : {QPoint(1, 1), {298, 1}, {1, 198}, {298, 198}})
+            EXPECT_FALSE(blurred(*panel).contains(corner));
+        EXPECT_EQ(blurred(*overlay), QRegion(10, 20, 30, 40));
+    }
+}
+
+TEST_F(Panels, ShowLessOfWhatIsBehindWhereItIsSharp) {
+    settings.setPanelBackground(PanelBackground::translucent);
+    settings.setPanelTranslucency(1);
+    desktop.ownWindows.setBlur(true);
+    const int blurred = opacityAtCenter();
+    desktop.ownWindows.setBlur(false);
+    EXPECT_GT(opacityAtCenter(), blurred + 30);
+    EXPECT_GT(opacityAtCenter(), 225);
 }
 
 TEST_F(Panels, AnOverlayShowsOnlyItsShapeWithoutACompositor) {

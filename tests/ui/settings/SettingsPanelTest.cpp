@@ -6,6 +6,9 @@
 #include "ui/kit/controls/SegmentedControl.h"
 #include "ui/kit/controls/Switch.h"
 #include "ui/kit/links/UpdateController.h"
+#include "ui/kit/look/Color.h"
+#include "ui/kit/look/PanelBackgroundView.h"
+#include "ui/settings/pages/AppearanceSample.h"
 
 #include <QAbstractItemView>
 #include <QPointer>
@@ -174,6 +177,30 @@ TEST_F(SettingsPanel, TheSliderIsOffAndSaysWhyWhilePanelsAreOpaque) {
     EXPECT_EQ(stored().panelBackground, PanelBackground::opaque);
     EXPECT_FALSE(slider->isEnabled());
     EXPECT_THAT(texts(), Contains("Choose Translucent or Automatic to adjust."));
+}
+
+TEST_F(SettingsPanel, ThePreviewShowsWhatThePanelsShowOnThisDesktop) {
+    settings.setPanelBackground(PanelBackground::translucent);
+    controller.show(SettingsSection::appearance);
+    QWidget* sample = Widgets::all<AppearanceSample>(window()).at(0);
+    const QRect card = Widgets::all<PanelBackgroundView>(sample).at(0)->geometry();
+    // How far the card's corner, clear of its texts, is from the solid colour of a panel.
+    const auto seeThrough = [&] {
+        Widgets::settle();
+        const QColor pixel = sample->grab().toImage().pixelColor(card.topLeft() + QPoint(6, 6));
+        const QColor solid = Color::windowBackground.resolved();
+        return std::max({std::abs(pixel.red() - solid.red()), std::abs(pixel.green() - solid.green()),
+                         std::abs(pixel.blue() - solid.blue())});
+    };
+    desktop.ownWindows.setCompositor(false);
+    EXPECT_EQ(seeThrough(), 0);
+    desktop.ownWindows.setCompositor(true);
+    const int sharp = seeThrough();
+    EXPECT_GT(sharp, 0);
+    desktop.ownWindows.setBlur(true);
+    EXPECT_GT(seeThrough(), sharp + 10);
+    settings.setPanelBackground(PanelBackground::opaque);
+    EXPECT_EQ(seeThrough(), 0);
 }
 
 TEST_F(SettingsPanel, TheFileAndThePanelsFollowTheSliderDuringADrag) {

@@ -1,5 +1,7 @@
 #include "platform/linux/windows/X11OwnWindows.h"
 
+#include <cmath>
+#include <vector>
 #include <xcb/xfixes.h>
 
 namespace kestrun {
@@ -20,9 +22,11 @@ bool hasOwner(X11Connection& x11, xcb_atom_t selection) {
 X11OwnWindows::X11OwnWindows(X11Connection& x11, WindowManager& windowManager, FocusTracker& focus)
     : x11_(x11), windowManager_(windowManager), focus_(focus),
       compositorSelection_(x11.atom("_NET_WM_CM_S" + std::to_string(x11.screenNumber()))),
+      blurRegion_(x11.atom("_KDE_NET_WM_BLUR_BEHIND_REGION")),
       events_(x11.events.connect([this](const auto& event) { handle(event); })) {
     watchCompositor();
     hasCompositor_ = hasOwner(x11_, compositorSelection_);
+    offersBlur_ = offersBlur();
 }
 
 void X11OwnWindows::setRole(Handle window, std::string_view role) {
@@ -60,6 +64,39 @@ bool X11OwnWindows::hasCompositor() {
     return hasCompositor_;
 }
 
+bool X11OwnWindows::blursBehind() {
+    // An announcement may outlive a compositor that crashed.
+    return hasCompositor_ && offersBlur_;
+}
+
+void X11OwnWindows::setBlurRegion(Handle window, std::span<const Rect> region) {
+    if (region.empty()) {
+        xcb_delete_property(x11_.xcb(), windowOf(window), blurRegion_);
+        return;
+    }
+    // To the compositor an empty list means the whole window, so even one rectangle is spelt out.
+    std::vector<std::uint32_t> values;
+    for (const Rect& rect : region)
+        for (const double value : {rect.x, rect.y, rect.width, rect.height})
+            values.push_back(static_cast<std::uint32_t>(std::lround(std::max(value, 0.0))));
+    xcb_change_property(x11_.xcb(), XCB_PROP_MODE_REPLACE, windowOf(window), blurRegion_, XCB_ATOM_CARDINAL,
+                        32, static_cast<std::uint32_t>(values.size()), values.data());
+}
+
+/// The announcement is a byte whose type is the property's own name.
+bool X11OwnWindows::offersBlur() {
+    const auto announcement = x11_.property(x11_.root(), "_KDE_NET_WM_BLUR_BEHIND_REGION").bytes(blurRegion_);
+    return announcement && !announcement->empty();
+}
+
+void X11OwnWindows::noticeCompositor() {
+    const bool couldBlend = hasCompositor_;
+    const bool couldBlur = blursBehind();
+    hasCompositor_ = hasOwner(x11_, compositorSelection_);
+    offersBlur_ = offersBlur();
+    if (couldBlend != hasCompositor_ || couldBlur != blursBehind()) compositorChanged.emit();
+}
+
 void X11OwnWindows::watchCompositor() {
     const auto* extension = xcb_get_extension_data(x11_.xcb(), &xcb_xfixes_id);
     if (!extension || !extension->present) return;
@@ -77,8 +114,10 @@ void X11OwnWindows::watchCompositor() {
 void X11OwnWindows::handle(const xcb_generic_event_t& event) {
     const int type = eventType(event);
     if (type == selectionEventType_) {
-        const bool isThere = hasOwner(x11_, compositorSelection_);
-        if (std::exchange(hasCompositor_, isThere) != isThere) compositorChanged.emit();
+        noticeCompositor();
+    } else if (type == XCB_PROPERTY_NOTIFY) {
+        const auto& change = eventAs<xcb_property_notify_event_t>(event);
+        if (change.window == x11_.root() && change.atom == blurRegion_) noticeCompositor();
     } else if (type == XCB_MAP_NOTIFY) {
         const auto& mapped = eventAs<xcb_map_notify_event_t>(event);
         if (onAllDesktops_.contains(mapped.window)) windowManager_.showOnAllDesktops(mapped.window);

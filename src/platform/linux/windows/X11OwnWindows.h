@@ -16,9 +16,13 @@ public:
     Subscription makeNonActivating(Handle window) override;
     void focus(Handle window) override;
     bool hasCompositor() override;
+    bool blursBehind() override;
+    void setBlurRegion(Handle window, std::span<const Rect> region) override;
 
 private:
     void watchCompositor();
+    bool offersBlur();
+    void noticeCompositor();
     void handle(const xcb_generic_event_t& event);
     void giveKeyboard(xcb_window_t window, bool bypassesWindowManager);
 
@@ -26,8 +30,12 @@ private:
     WindowManager& windowManager_;
     FocusTracker& focus_;
     xcb_atom_t compositorSelection_;
+    /// The compositor that blurs announces it with this property on the root, and reads the region that a
+    /// window asks for from the same property on that window.
+    xcb_atom_t blurRegion_;
     std::optional<int> selectionEventType_;
     bool hasCompositor_ = false;
+    bool offersBlur_ = false;
     std::unordered_set<xcb_window_t> onAllDesktops_;
     xcb_window_t awaitingKeyboard_ = XCB_NONE;
     Subscription events_;

@@ -87,6 +87,8 @@ QRegion GridOverlayView::changedRegion(const OverlayContent& next) const {
 }
 
 void GridOverlayView::reshape() {
+    const auto palette = paletteFrame(content_);
+    setBlurShape(palette ? roundedRegion(toQt(*palette), PaletteCard::cornerRadius) : QRegion());
     if (canBlend()) return;
     if (!zoneOutlines_) {
         zoneOutlines_.emplace();
@@ -95,8 +97,7 @@ void GridOverlayView::reshape() {
     QRegion shape = *zoneOutlines_;
     if (content_.previewRect) shape += outlineRegion(*content_.previewRect, untintedPreviewLook);
     if (const auto pill = labelPill(content_)) shape += pill->shape();
-    if (const auto frame = paletteFrame(content_))
-        shape += roundedRegion(toQt(*frame), PaletteCard::cornerRadius);
+    if (palette) shape += roundedRegion(toQt(*palette), PaletteCard::cornerRadius);
     setOpaqueShape(shape);
 }
 
@@ -128,7 +129,7 @@ void GridOverlayView::paintZones(QPainter& painter, const QRegion& dirty) const 
 void GridOverlayView::paintPalette(QPainter& painter) const {
     painter.translate(toQt(content_.session->paletteFrame.origin()));
     if (canBlend()) paintPaletteShadow(painter, DragPaletteLayout::size);
-    PaletteCard card{.session = *content_.session};
+    PaletteCard card{.session = *content_.session, .isFlat = !canBlend()};
     if (content_.previewRect) card.placementSize = content_.previewRect->size();
     card.paint(painter);
 }

@@ -30,12 +30,14 @@ void MiniPaletteView::paintEvent(QPaintEvent*) {
     if (!content_) return;
     QPainter painter(this);
     const Size cardExtra{width() - DragPaletteLayout::size.width, height() - DragPaletteLayout::size.height};
-    PaletteCard{content_->session, true, cardExtra, content_->placementSize}.paint(painter);
+    PaletteCard{content_->session, true, cardExtra, content_->placementSize, !canBlend()}.paint(painter);
     sideList_.paint(painter, content_->hoveredSide);
 }
 
 void MiniPaletteView::resizeEvent(QResizeEvent*) {
-    setOpaqueShape(roundedRegion(rect(), PaletteCard::cornerRadius));
+    const QRegion card = roundedRegion(rect(), PaletteCard::cornerRadius);
+    setOpaqueShape(card);
+    setBlurShape(card);
 }
 
 void MiniPaletteView::mouseMoveEvent(QMouseEvent* event) {

@@ -17,6 +17,8 @@ struct PaletteCard {
     Size cardExtra;
     /// What the current choice would make of the window.
     std::optional<Size> placementSize;
+    /// Without a compositor there is no shadow, and only the border sets the card off from a window like it.
+    bool isFlat = false;
 
     void paint(QPainter& painter) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/stores/PanelAppearance.h"
 #include "ui/kit/look/Surface.h"
+#include "ui/kit/windows/Panel.h"
 
 #include <QPainter>
 
@@ -9,9 +10,11 @@ namespace kestrun {
 
 namespace {
 
-/// Few compositors blur, so the material under the tint must hide most of what lies behind, or the text of
-/// other windows would mingle with ours.
-constexpr double materialOpacity = 0.91;
+/// Most compositors don't blur, and there the material under the tint must hide nearly all of what lies
+/// behind, or the text of other windows would mingle with ours.
+constexpr double sharpMaterialOpacity = 0.91;
+/// A blurred backdrop has no text left to read, so its material may let more of the colours through.
+constexpr double blurredMaterialOpacity = 0.7;
 
 } // namespace
 
@@ -19,16 +22,23 @@ PanelBackgroundView::PanelBackgroundView(double cornerRadius, QWidget* parent)
     : QWidget(parent), cornerRadius_(cornerRadius),
       appearanceChanges_(PanelAppearance::shared().changed.connect([this] { update(); })) {}
 
-void PanelBackgroundView::paint(QPainter& painter, const QRectF& rect, double cornerRadius, bool canBlend) {
-    const double tint = canBlend ? PanelAppearance::shared().tintOpacity() : 1;
-    const double opacity = 1 - (1 - materialOpacity) * (1 - tint);
+void PanelBackgroundView::paint(QPainter& painter, const QRectF& rect, double cornerRadius,
+                                Backdrop backdrop) {
+    const double tint = backdrop == Backdrop::none ? 1 : PanelAppearance::shared().tintOpacity();
+    const double material = backdrop == Backdrop::blurred ? blurredMaterialOpacity : sharpMaterialOpacity;
+    const double opacity = 1 - (1 - material) * (1 - tint);
     Surface{cornerRadius, Color::windowBackground.opacity(opacity), Color::primary.opacity(0.2)}.paint(
         painter, rect);
 }
 
+Backdrop PanelBackgroundView::backdrop(const QWidget& widget) {
+    const auto* panel = dynamic_cast<const Panel*>(widget.window());
+    return panel ? panel->backdrop() : Backdrop::sharp;
+}
+
 void PanelBackgroundView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, rect(), cornerRadius_, true);
+    paint(painter, rect(), cornerRadius_, backdrop(*this));
 }
 
 } // namespace kestrun

@@ -6,14 +6,27 @@
 
 namespace kestrun {
 
+/// What the desktop shows through a window's translucent pixels.
+enum class Backdrop {
+    /// Black, as no compositor blends them.
+    none,
+    /// What lies behind, sharp.
+    sharp,
+    /// What lies behind, blurred: the material under a panel's tint.
+    blurred,
+};
+
 /// The background that all panels share, as the user's choice of translucency has it, with its hairline.
-/// A `Panel` with a corner radius paints it by itself; this is for a sample inside another window.
+/// A `Panel` with a corner radius paints it by itself; this is for a sample inside another window, which
+/// shows what that window's own background shows.
 class PanelBackgroundView : public QWidget {
 public:
     explicit PanelBackgroundView(double cornerRadius, QWidget* parent = nullptr);
 
-    /// `canBlend` is false in a window that no compositor blends with what lies behind it.
-    static void paint(QPainter& painter, const QRectF& rect, double cornerRadius, bool canBlend);
+    static void paint(QPainter& painter, const QRectF& rect, double cornerRadius, Backdrop backdrop);
+
+    /// What lies behind the panel that holds `widget`.
+    static Backdrop backdrop(const QWidget& widget);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

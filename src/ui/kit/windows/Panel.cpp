@@ -73,6 +73,7 @@ Panel::Panel(const UIContext& ui, Options options)
 
     const auto refresh = [this] {
         updateShape();
+        updateBlur();
         update();
     };
     appearanceChanges_ = PanelAppearance::shared().changed.connect(refresh);
@@ -111,6 +112,7 @@ void Panel::present() {
     }
     introduceWindow();
     updateShape();
+    updateBlur();
     show();
     raise();
     if (!windowFlags().testFlag(Qt::BypassWindowManagerHint)) ui_.ownWindows.joinAllDesktops(winId());
@@ -226,6 +228,37 @@ void Panel::setOpaqueShape(const QRegion& shape) {
     if (options_.level == PanelLevel::popUp) updateStatusShapes();
 }
 
+Backdrop Panel::backdrop() const {
+    if (!canBlend()) return Backdrop::none;
+    return ui_.ownWindows.blursBehind() ? Backdrop::blurred : Backdrop::sharp;
+}
+
+void Panel::setBlurShape(const QRegion& shape) {
+    blurShape_ = shape;
+    updateBlur();
+}
+
+/// A solid panel asks for no blur, which would only cost the compositor time.
+void Panel::updateBlur() {
+    const WId window = internalWinId();
+    if (!window) return;
+    QRegion region;
+    if (backdrop() == Backdrop::blurred && !PanelAppearance::shared().isOpaque()) {
+        const double scale = devicePixelRatioF();
+        if (options_.cornerRadius)
+            region = roundedRegion(QRectF(QPointF(), QSizeF(size()) * scale), *options_.cornerRadius * scale);
+        else
+            for (const QRect& part : blurShape_)
+                region +=
+                    QRectF(QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale).toAlignedRect();
+    }
+    if (std::exchange(blurredWindow_, window) == window && region == blurRegion_) return;
+    blurRegion_ = region;
+    std::vector<Rect> rects;
+    for (const QRect& part : region) rects.push_back(fromQt(QRectF(part)));
+    ui_.ownWindows.setBlurRegion(window, rects);
+}
+
 /// A panel darkens while a dialog holds back its input, which also sets the dialog off from it.
 void Panel::setVeiled(bool isVeiled) {
     if (!veil_) {
@@ -278,6 +311,7 @@ bool Panel::event(QEvent* event) {
         break;
     case QEvent::Resize:
         updateShape();
+        updateBlur();
         updateStatusShapes();
         break;
     case QEvent::Move:
@@ -334,7 +368,7 @@ void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The smoothed edge of a corner must not fade into black.
     if (!canBlend()) painter.fillRect(rect(), Color::windowBackground.resolved());
-    PanelBackgroundView::paint(painter, rect(), *options_.cornerRadius, canBlend());
+    PanelBackgroundView::paint(painter, rect(), *options_.cornerRadius, backdrop());
 }
 
 } // namespace kestrun

@@ -3,6 +3,7 @@
 #include "core/base/Signal.h"
 #include "core/geometry/Rect.h"
 #include "ui/kit/UIContext.h"
+#include "ui/kit/look/PanelBackgroundView.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -74,6 +75,13 @@ public:
     /// The part of a clear panel that stays on screen while it can't blend. It may be empty.
     void setOpaqueShape(const QRegion& shape);
 
+    /// What the desktop shows through the panel's translucent pixels.
+    Backdrop backdrop() const;
+
+    /// The part of a clear panel that lies on a panel background; a panel with a radius has it all over.
+    /// Where the desktop blurs, the blur is asked for behind it while panels are translucent.
+    void setBlurShape(const QRegion& shape);
+
     /// Sees each key press before the focused control does; true consumes it.
     std::function<bool(const QKeyEvent&)> keyHandler;
 
@@ -110,6 +118,7 @@ private:
     void setVeiled(bool isVeiled);
     QRegion outline() const;
     void updateShape();
+    void updateBlur();
     static void updateStatusShapes();
 
     UIContext ui_;
@@ -120,6 +129,10 @@ private:
     double placedTime_ = 0;
     WId introducedWindow_ = 0;
     std::optional<QRegion> opaqueShape_;
+    QRegion blurShape_;
+    /// What was last asked for, in device pixels, and of which native window.
+    QRegion blurRegion_;
+    WId blurredWindow_ = 0;
     /// Where in the panel the mouse holds it during a drag.
     std::optional<QPoint> grip_;
     QWidget* veil_ = nullptr;

@@ -1,11 +1,13 @@
 #include "ui/settings/pages/AppearanceSample.h"
 
 #include "core/text/Localization.h"
+#include "engine/stores/PanelAppearance.h"
 #include "ui/kit/labels/Label.h"
 #include "ui/kit/layout/Stack.h"
 #include "ui/kit/look/PanelBackgroundView.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <numeric>
 
@@ -13,6 +15,8 @@ namespace kestrun {
 namespace {
 
 constexpr double cornerRadius = 10;
+/// Drawn this many times smaller and stretched back, the wallpaper loses its edges as under a blur.
+constexpr int blurReduction = 12;
 
 /// Orange, pink, purple and blue. A wallpaper is the same in a light and in a dark appearance.
 constexpr std::array<QRgb, 4> wallpaperColors{0xff9500, 0xff2d55, 0xaf52de, 0x007aff};
@@ -39,10 +43,36 @@ void paintCircles(QPainter& painter, QPointF center) {
     }
 }
 
+void paintScene(QPainter& painter, const QRectF& bounds) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    paintWallpaper(painter, bounds);
+    paintCircles(painter, bounds.center());
+}
+
+void paintBlurredScene(QPainter& painter, const QRectF& bounds, const QRectF& clip) {
+    QImage reduced((bounds.size() / blurReduction).toSize().expandedTo({1, 1}),
+                   QImage::Format_ARGB32_Premultiplied);
+    reduced.fill(Qt::transparent);
+    QPainter reducedPainter(&reduced);
+    reducedPainter.scale(static_cast<double>(reduced.width()) / bounds.width(),
+                         static_cast<double>(reduced.height()) / bounds.height());
+    paintScene(reducedPainter, bounds);
+    reducedPainter.end();
+
+    painter.save();
+    QPainterPath card;
+    card.addRoundedRect(clip, cornerRadius, cornerRadius);
+    painter.setClipPath(card);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(bounds, reduced);
+    painter.restore();
+}
+
 } // namespace
 
 AppearanceSample::AppearanceSample() {
-    auto* card = new PanelBackgroundView(cornerRadius);
+    auto* card = card_ = new PanelBackgroundView(cornerRadius);
     card->setLayout(Stack::column(
         4, {new Label(L("文字の見え方", "How text looks"), Font::scaled(TextStyle::callout, QFont::DemiBold)),
             new Label(L("配置パネルやミニパレットはこう見えます", "This is how the panels look"),
@@ -54,10 +84,9 @@ AppearanceSample::AppearanceSample() {
 
 void AppearanceSample::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    paintWallpaper(painter, rect());
-    paintCircles(painter, QRectF(rect()).center());
+    paintScene(painter, rect());
+    if (PanelBackgroundView::backdrop(*this) == Backdrop::blurred && !PanelAppearance::shared().isOpaque())
+        paintBlurredScene(painter, rect(), card_->geometry());
 }
 
 } // namespace kestrun
