@@ -77,10 +77,12 @@ TEST_F(Placement, ARealMinimumSizeIsLearnt) {
 TEST_F(Placement, TheMinimumSizeThatAWindowPublishesIsTheSmallestFrameItTakes) {
     const TestWindow bare(desktop.x(), {.minimumSize = Size{420, 310}});
     for (const WindowID window : {bare.id(), desktop.launch({"gnome-calculator"})}) {
-        const auto published = handle(window).minimumSize();
+        place(window, {100, 100, 40, 30});
+        // GNOME Calculator raises its minimum once it has laid itself out, which may be after it was mapped.
+        const auto published = awaitMatch([&] { return handle(window).minimumSize(); },
+                                          testing::Optional(desktop.frame(window).size()));
         ASSERT_TRUE(published);
         EXPECT_GT(published->width, 50);
-        place(window, {100, 100, 40, 30});
         EXPECT_EQ(desktop.frame(window).size(), *published);
     }
 }
