@@ -2,7 +2,6 @@
 
 #include "core/files/Files.h"
 #include "core/files/UserFolders.h"
-#include "core/json/Json.h"
 
 namespace kestrun::SettingsFile {
 namespace {
@@ -69,13 +68,6 @@ fs::path workspacesURL() {
 
 fs::path rulesURL() {
     return directory() / "rules.json";
-}
-
-AppLanguage storedLanguage() {
-    // kstr asks this for its messages, and needs nothing else of the file.
-    const auto language = Json::parseMember(Files::readOwn(settingsURL()).value_or(""), "language");
-    if (!language) return AppSettings{}.language;
-    return decode(Json::print(*language, Json::Style::compact)).value_or(AppSettings{}).language;
 }
 
 AppSettings migrate(const PreferenceReader& read) {

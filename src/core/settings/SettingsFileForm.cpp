@@ -3,6 +3,7 @@
 #include "core/settings/SettingsFile.h"
 
 #include "core/base/Overloaded.h"
+#include "core/files/Files.h"
 #include "core/json/ModelForms.h"
 
 #include <algorithm>
@@ -144,6 +145,12 @@ std::string SettingsFile::encode(const AppSettings& settings) {
 
 std::optional<AppSettings> SettingsFile::decode(std::string_view text) {
     return Json::decode<AppSettings>(text);
+}
+
+AppLanguage SettingsFile::storedLanguage() {
+    // kstr asks this for its messages, and needs nothing else of the file.
+    const auto language = Json::parseMember(Files::readOwn(settingsURL()).value_or(""), "language");
+    return language ? Json::read<AppSettings>(*language).language : AppSettings{}.language;
 }
 
 bool SettingsFile::dropsUserData(std::string_view text) {
