@@ -17,8 +17,9 @@ constexpr Log logger{"Arranger"};
 /// No window is planned smaller than this, whatever it would accept.
 constexpr Size smallestTile{200, 150};
 
-Size atLeastSmallestTile(Size size) {
-    return {std::max(size.width, smallestTile.width), std::max(size.height, smallestTile.height)};
+/// On each axis the larger of the two.
+Size atLeast(Size size, Size least) {
+    return {std::max(size.width, least.width), std::max(size.height, least.height)};
 }
 
 bool showsItsSize(const Arranger::TileItem& item) {
@@ -43,9 +44,7 @@ std::vector<Size> plannedMinimums(const std::vector<Arranger::TileItem>& items, 
     std::vector<Size> minimums;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Size known = bundleIDs[i] ? byApp[*bundleIDs[i]] : Size{};
-        const Size& published = items[i].minimumSize;
-        minimums.push_back(atLeastSmallestTile(
-            {std::max(known.width, published.width), std::max(known.height, published.height)}));
+        minimums.push_back(atLeast(atLeast(known, items[i].minimumSize), smallestTile));
     }
     return minimums;
 }
