@@ -87,8 +87,9 @@ QRegion GridOverlayView::changedRegion(const OverlayContent& next) const {
 }
 
 void GridOverlayView::reshape() {
-    const auto palette = paletteFrame(content_);
-    setBlurShape(palette ? roundedRegion(toQt(*palette), PaletteCard::cornerRadius) : QRegion());
+    const auto frame = paletteFrame(content_);
+    const QRegion palette = frame ? roundedRegion(toQt(*frame), PaletteCard::cornerRadius) : QRegion();
+    setBlurShape(palette);
     if (canBlend()) return;
     if (!zoneOutlines_) {
         zoneOutlines_.emplace();
@@ -97,7 +98,7 @@ void GridOverlayView::reshape() {
     QRegion shape = *zoneOutlines_;
     if (content_.previewRect) shape += outlineRegion(*content_.previewRect, untintedPreviewLook);
     if (const auto pill = labelPill(content_)) shape += pill->shape();
-    if (palette) shape += roundedRegion(toQt(*palette), PaletteCard::cornerRadius);
+    shape += palette;
     setOpaqueShape(shape);
 }
 
