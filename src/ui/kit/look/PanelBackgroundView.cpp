@@ -36,6 +36,10 @@ Backdrop PanelBackgroundView::backdrop(const QWidget& widget) {
     return panel ? panel->backdrop() : Backdrop::sharp;
 }
 
+bool PanelBackgroundView::showsBlur(const QWidget& widget) {
+    return backdrop(widget) == Backdrop::blurred && !PanelAppearance::shared().isOpaque();
+}
+
 void PanelBackgroundView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paint(painter, rect(), cornerRadius_, backdrop(*this));

@@ -27,6 +27,8 @@ public:
 
     /// What lies behind the panel that holds `widget`.
     static Backdrop backdrop(const QWidget& widget);
+    /// Whether that panel shows a blur under its tint: the desktop blurs, and panels aren't opaque.
+    static bool showsBlur(const QWidget& widget);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -243,7 +243,7 @@ void Panel::updateBlur() {
     const WId window = internalWinId();
     if (!window) return;
     QRegion region;
-    if (backdrop() == Backdrop::blurred && !PanelAppearance::shared().isOpaque()) {
+    if (PanelBackgroundView::showsBlur(*this)) {
         const double scale = devicePixelRatioF();
         if (options_.cornerRadius)
             region = roundedRegion(QRectF(QPointF(), QSizeF(size()) * scale), *options_.cornerRadius * scale);

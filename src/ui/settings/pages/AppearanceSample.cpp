@@ -1,7 +1,6 @@
 #include "ui/settings/pages/AppearanceSample.h"
 
 #include "core/text/Localization.h"
-#include "engine/stores/PanelAppearance.h"
 #include "ui/kit/labels/Label.h"
 #include "ui/kit/layout/Stack.h"
 #include "ui/kit/look/PanelBackgroundView.h"
@@ -85,8 +84,7 @@ AppearanceSample::AppearanceSample() {
 void AppearanceSample::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintScene(painter, rect());
-    if (PanelBackgroundView::backdrop(*this) == Backdrop::blurred && !PanelAppearance::shared().isOpaque())
-        paintBlurredScene(painter, rect(), card_->geometry());
+    if (PanelBackgroundView::showsBlur(*this)) paintBlurredScene(painter, rect(), card_->geometry());
 }
 
 } // namespace kestrun
