@@ -14,10 +14,6 @@
 #include <sys/xattr.h>
 
 #include <array>
-#include <sys/xattr.h>
-
-#include <array>
-
 #include <functional>
 
 namespace kestrun {
