@@ -50,6 +50,12 @@ ExitCode cannotConnect(const std::filesystem::path& socket, int error) {
         return complain(ExitCode::unreachable,
                         L(concat(socket.native(), " は別のアカウントのものです。何も送りませんでした"),
                           concat(socket.native(), " belongs to another account; nothing was sent")));
+    // Asking the user to start a program that runs would send them looking for a fault that isn't there.
+    if (error == LineClient::busyServer)
+        return complain(
+            ExitCode::unreachable,
+            L("Kestrun はほかの依頼の処理中で、受け付けられませんでした。少し待ってから、もう一度試してください",
+              "Kestrun is busy with other requests and didn't take this one; try again in a moment"));
     const auto cause = concat(socket.native(), ": ", std::strerror(error));
     complain(ExitCode::unreachable, L(concat("Kestrun に接続できません（", cause, "）"),
                                       concat("Can't connect to Kestrun (", cause, ")")));

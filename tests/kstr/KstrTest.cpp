@@ -32,7 +32,7 @@ struct Kstr : testing::Test {
     Kstr() { server.start(); }
 
     /// The exit code, the standard output and the standard error.
-    std::tuple<int, std::string, std::string> run(std::vector<std::string> arguments) {
+    std::tuple<int, std::string, std::string> run(std::vector<std::string> arguments, double timeout = 20) {
         arguments.insert(arguments.begin(), KSTR_PATH);
         std::vector<std::string> environment{"XDG_DATA_HOME=" + home.path().string(), "LC_ALL=xx_XX.missing"};
         posix_spawn_file_actions_t files;
@@ -47,7 +47,8 @@ struct Kstr : testing::Test {
 
         int status = 0;
         const bool ended =
-            error == 0 && scheduler.pollUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+            error == 0 &&
+            scheduler.pollUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, timeout);
         return {ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1, home.read("out"), home.read("err")};
     }
 
@@ -112,6 +113,28 @@ TEST_F(Kstr, TellsAnAbsentSilentOrForeignServerApart) {
     EXPECT_THAT(run({"status"}), FieldsAre(1, "", StartsWith("Couldn't read the reply")));
 }
 
+TEST_F(Kstr, AProgramThatTakesNobodyMoreIsBusyNotStopped) {
+    server.stop();
+    // As a program behind a flood of clients: it listens, and its queue is full.
+    const auto address = SocketAddress::of(socket).value();
+    const FileDescriptor listener(::socket(AF_UNIX, SOCK_STREAM, 0));
+    ASSERT_EQ(::bind(listener.get(), address.get(), address.size()), 0);
+    ASSERT_EQ(::listen(listener.get(), 0), 0);
+    std::vector<FileDescriptor> queue;
+    for (;;) {
+        FileDescriptor client(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        if (::connect(client.get(), address.get(), address.size()) != 0) break;
+        queue.push_back(std::move(client));
+    }
+    ASSERT_EQ(errno, EAGAIN);
+
+    // kstr waits its whole patience for a place first.
+    EXPECT_THAT(
+        run({"status"}, 90),
+        FieldsAre(3, "",
+                  "Kestrun is busy with other requests and didn't take this one; try again in a moment\n"));
+}
+
 TEST_F(Kstr, SendsNothingToASocketOfAnotherAccount) {
     if (!OtherAccount::available()) GTEST_SKIP() << "needs root, to act as another account";
     server.stop();
@@ -144,12 +167,13 @@ TEST_F(Kstr, AlignsListingsByTheWidthOfTheirCharacters) {
 }
 
 TEST_F(Kstr, ControlCharactersNeverReachTheTerminal) {
-    reply = {true, "1\a", Items{{{"title", "a\x1B[2J\nb\u009Bc\x7F."}}}};
-    EXPECT_THAT(run({"windows"}), FieldsAre(0, "TITLE\na [2J b c .\n1 \n", ""));
+    reply = {true, "1\a", Items{{{"title", "a\x1B[2J\nb\u009Bc\x7F\u202E\u2066."}}}};
+    EXPECT_THAT(run({"windows"}), FieldsAre(0, "TITLE\na [2J b c   .\n1 \n", ""));
     EXPECT_THAT(
         run({"windows", "--json"}),
         FieldsAre(0,
-                  R"({"items":[{"title":"a\u001b[2J\nb\u009bc\u007f."}],"message":"1\u0007","ok":true})"
+                  R"({"items":[{"title":"a\u001b[2J\nb\u009bc\u007f\u202e\u2066."}],"message":"1\u0007",)"
+                  R"("ok":true})"
                   "\n",
                   ""));
 }
