@@ -32,7 +32,7 @@ struct Kstr : testing::Test {
     Kstr() { server.start(); }
 
     /// The exit code, the standard output and the standard error.
-    std::tuple<int, std::string, std::string> run(std::vector<std::string> arguments, double timeout = 20) {
+    std::tuple<int, std::string, std::string> run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), KSTR_PATH);
         std::vector<std::string> environment{"XDG_DATA_HOME=" + home.path().string(), "LC_ALL=xx_XX.missing"};
         posix_spawn_file_actions_t files;
@@ -47,8 +47,7 @@ struct Kstr : testing::Test {
 
         int status = 0;
         const bool ended =
-            error == 0 &&
-            scheduler.pollUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, timeout);
+            error == 0 && scheduler.pollUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
         return {ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1, home.read("out"), home.read("err")};
     }
 
@@ -128,9 +127,9 @@ TEST_F(Kstr, AProgramThatTakesNobodyMoreIsBusyNotStopped) {
     }
     ASSERT_EQ(errno, EAGAIN);
 
-    // kstr waits its whole patience for a place first.
+    // kstr waits a while for a place first.
     EXPECT_THAT(
-        run({"status"}, 90),
+        run({"status"}),
         FieldsAre(3, "",
                   "Kestrun is busy with other requests and didn't take this one; try again in a moment\n"));
 }
