@@ -9,8 +9,8 @@ namespace kestrun {
 /// How many characters of a name, title or link from outside a message quotes at the most.
 inline constexpr std::size_t longestExcerpt = 48;
 
-/// Whether the character embeds, overrides or isolates a direction of writing. One of them in a quoted name
-/// would turn the words after it round, up to the end of the line.
+/// Whether the character begins or ends an embedding, an override or an isolate of a direction of writing.
+/// One of them in a quoted name would turn the words after it round, up to the end of the line.
 constexpr bool isDirectionControl(char32_t code) {
     return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
