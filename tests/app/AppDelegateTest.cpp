@@ -224,5 +224,24 @@ TEST_F(App, URLsPlaceSilentlyNeverReplaceAWorkspaceAndStayOutOfTheLog) {
     EXPECT_THAT(log.lines(), Each(Not(testing::ContainsRegex("secret|://right|workspace/save"))));
 }
 
+TEST_F(App, ANameFromALinkCantTurnAToastRound) {
+    launch();
+    const std::pair<const char*, const char*> cases[] = {
+        {"kestrun://tile?group=%E2%80%AE", "Group \" \" not found (run kstr groups to see them)"},
+        {"kestrun://ws/restore/%E2%81%A7Dev",
+         "Workspace \" Dev\" not found (run kstr workspace list to see them)"},
+        {"kestrun://%E2%80%AEleft", "Unknown command:  left (run kstr help to see the commands)"},
+    };
+    for (const auto& [url, message] : cases) {
+        app->open(url);
+        EXPECT_EQ(toast(), message) << url;
+    }
+
+    auto named = workspace({});
+    named.name = "\u202EDesk";
+    app->restore(named);
+    EXPECT_EQ(toast(), "\" Desk\" has no saved windows");
+}
+
 } // namespace
 } // namespace kestrun
