@@ -69,7 +69,7 @@ TEST(CommandLine, URLsReachTheRunningInstanceOrStartOne) {
                               "over to the running instance\n");
     EXPECT_EQ(kestrun.kstr({"status"}).status, 0);
 
-    EXPECT_EQ(ChildProcess::run({KestrunProcess::program, "-style", "kestrun://nonsense"}).status, 0);
+    EXPECT_EQ(ChildProcess::run({KestrunProcess::program, "kestrun://nonsense"}).status, 0);
     desktop.waitForRole("toast");
     EXPECT_THAT(kestrun.log(), Not(HasSubstr("kestrun://left")));
 }
