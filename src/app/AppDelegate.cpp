@@ -45,8 +45,8 @@ AppDelegate::AppDelegate(const Platform& platform, const BundleInfo& bundle, std
                       .suspend = [this] { engine_.hotKeys.unregisterAll(); }}),
       drag_(ui_, platform.input, engine_.arranger, engine_.settings),
       miniPalette_(ui_, platform.input, engine_.arranger, engine_.settings, engine_.workspaces),
-      rangeSelector_(ui_), manual_(ui_, engine_.settings), about_(ui_),
-      onboarding_(ui_, engine_.settings, windows()),
+      rangeSelector_(ui_), manual_(ui_, engine_.settings, engine_.hotKeys), about_(ui_),
+      onboarding_(ui_, engine_.settings, windows(), engine_.hotKeys),
       cliHandler_(engine_.arranger, engine_.groups, engine_.workspaces, engine_.workspaceService),
       cliServer_(platform.scheduler, CLIProtocol::socketURL(),
                  [this](const CLIRequest& request, const CLIResponse::Completion& reply) {
