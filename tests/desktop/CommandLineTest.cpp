@@ -50,6 +50,7 @@ TEST(CommandLine, URLsReachTheRunningInstanceOrStartOne) {
     const auto window = desktop.launch({"xlogo"});
     desktop.activate(window);
     KestrunProcess kestrun(desktop, {.arguments = {"kestrun://right"}});
+    kestrun.waitOutTrayNotice();
     EXPECT_EVENTUALLY(desktop.frame(window), rightHalf);
 
     // The desktop entry that we ship, found as it is once installed.

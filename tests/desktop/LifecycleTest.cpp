@@ -159,6 +159,21 @@ TEST(Lifecycle, TheTrayMenusKeysWorkWhileItIsOpen) {
     EXPECT_EQ(kestrun.process().wait(), 0);
 }
 
+TEST(Lifecycle, WithoutATrayItSaysSoOnceAndTheIconComesWithALaterTray) {
+    Desktop desktop;
+    {
+        Tray tray(desktop);
+        KestrunProcess kestrun(desktop);
+        EXPECT_THAT(kestrun.log(), Not(HasSubstr("no tray")));
+    }
+    KestrunProcess kestrun(desktop);
+    EXPECT_EQ(split(kestrun.log(), "[App] no tray is running").size(), 2u);
+    desktop.waitForRole("toast");
+    Tray tray(desktop);
+    tray.openMenu();
+    EXPECT_EQ(split(kestrun.log(), "no tray").size(), 2u);
+}
+
 TEST(Lifecycle, WithoutADisplayItSaysSoInOneLine) {
     const TempDir home;
     const auto result =
@@ -193,6 +208,7 @@ TEST(Lifecycle, OptionsAreAnsweredWithoutMakingOrStartingAnything) {
         const auto result = ChildProcess::run({KestrunProcess::program, option});
         EXPECT_EQ(result.status, option == std::string("--nonsense") ? 2 : 0) << option;
     }
+    kestrun.waitOutTrayNotice();
     EXPECT_EQ(ChildProcess::run({KestrunProcess::program, "kestrun://nonsense"}).status, 0);
     desktop.waitForRole("toast");
     const auto log = kestrun.log();
