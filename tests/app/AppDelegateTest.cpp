@@ -65,6 +65,39 @@ TEST_F(App, OnlyTakenShortcutsAreReportedAsFailed) {
     EXPECT_EQ(app->registerShortcuts(), std::vector<Command>{PresetCommand::top});
 }
 
+TEST_F(App, WithoutATraySaysOnceWhereTheMenuAndSettingsAreAndThatTheIconWillCome) {
+    const auto panelKeys = *Command(Command::showHUD).defaultShortcut();
+    const std::tuple<bool, std::vector<KeyCombo>, std::string> cases[] = {
+        {true, {}, ""},
+        {false,
+         {},
+         "No tray is running, so Kestrun's icon has nowhere to go.\n"
+         "Open the layout panel with ⌃⌥Space; Settings is under its gear.\n"
+         "The icon appears as soon as a tray starts."},
+        {false,
+         {panelKeys},
+         "No tray is running, so Kestrun's icon has nowhere to go.\n"
+         "The layout panel has no key that works, so the menu and Settings wait for a tray.\n"
+         "The icon appears as soon as a tray starts."},
+    };
+    for (const auto& [tray, taken, message] : cases) {
+        desktop.ownWindows.tray = tray;
+        desktop.hotKeys.taken = taken;
+        log.clear();
+        launch();
+        EXPECT_EQ(toast(), message);
+        EXPECT_EQ(std::ranges::count(log.lines(),
+                                     "App: no tray is running; the icon appears as soon as one starts"),
+                  tray ? 0 : 1);
+        desktop.advance(9.9);
+        EXPECT_EQ(toast(), message);
+        app->registerShortcuts();
+        desktop.advance(0.1);
+        EXPECT_EQ(toast(), "");
+        app.reset();
+    }
+}
+
 TEST_F(App, NoticesThePermissionArrivingAndThenChecksTiling) {
     desktop.trusted = false;
     desktop.systemTiling.switches = {{SystemTilingFeature::edgeDrag, true}};

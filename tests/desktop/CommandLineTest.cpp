@@ -50,6 +50,7 @@ TEST(CommandLine, URLsReachTheRunningInstanceOrStartOne) {
     const auto window = desktop.launch({"xlogo"});
     desktop.activate(window);
     KestrunProcess kestrun(desktop, {.arguments = {"kestrun://right"}});
+    kestrun.waitOutTrayNotice();
     EXPECT_EVENTUALLY(desktop.frame(window), rightHalf);
 
     // The desktop entry that we ship, found as it is once installed.
@@ -69,7 +70,7 @@ TEST(CommandLine, URLsReachTheRunningInstanceOrStartOne) {
                               "over to the running instance\n");
     EXPECT_EQ(kestrun.kstr({"status"}).status, 0);
 
-    EXPECT_EQ(ChildProcess::run({KestrunProcess::program, "-style", "kestrun://nonsense"}).status, 0);
+    EXPECT_EQ(ChildProcess::run({KestrunProcess::program, "kestrun://nonsense"}).status, 0);
     desktop.waitForRole("toast");
     EXPECT_THAT(kestrun.log(), Not(HasSubstr("kestrun://left")));
 }

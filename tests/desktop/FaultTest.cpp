@@ -147,6 +147,7 @@ struct WindowManagerFault : Fault {};
 
 TEST_F(WindowManagerFault, WhileItIsFrozenNothingIsReportedAsDone) {
     start();
+    kestrun->waitOutTrayNotice();
     ASSERT_EQ(kstr({"workspace", "save", "Desk"}).status, 0);
     desktop.windowManager().freeze();
     const ChildProcess::Arguments requests[] = {
