@@ -41,6 +41,12 @@ private:
     acl_t list_;
 };
 
+/// Where the file system keeps no access lists, the mode says everything.
+AccessList orFromMode(acl_t list, mode_t mode) {
+    if (!list && (errno == ENOTSUP || errno == EOPNOTSUPP)) return AccessList(::acl_from_mode(mode));
+    return AccessList(list);
+}
+
 /// Whose entry it is: the user's, or that of the system's own account, needs no judging.
 template <typename Id>
 std::optional<Id> qualifierOf(acl_entry_t entry) {
@@ -92,8 +98,8 @@ std::optional<mode_t> writeOfOthers(const AccessList& list, gid_t owningGroup) {
 std::optional<bool> othersCanReplaceEntriesIn(const fs::path& path, const struct stat& folder) {
     if (!Accounts::isTrusted(folder.st_uid)) return true;
     if ((folder.st_mode & S_ISVTX) != 0) return false;
-    const auto writers =
-        writeOfOthers(AccessList(::acl_get_file(path.c_str(), ACL_TYPE_ACCESS)), folder.st_gid);
+    const auto writers = writeOfOthers(
+        orFromMode(::acl_get_file(path.c_str(), ACL_TYPE_ACCESS), folder.st_mode), folder.st_gid);
     if (!writers) return std::nullopt;
     return *writers != 0;
 }
@@ -173,8 +179,8 @@ void closeToOthers(const fs::path& path) {
     if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
         return;
     // What can't be judged loses both; the user's read access stays as it is in any case.
-    const auto taken =
-        writeOfOthers(AccessList(::acl_get_fd(file.get())), info.st_gid).value_or(othersMayWrite);
+    const auto taken = writeOfOthers(orFromMode(::acl_get_fd(file.get()), info.st_mode), info.st_gid)
+                           .value_or(othersMayWrite);
     if ((info.st_mode & taken) == 0) return;
     const auto name = path.filename().native();
     if (::fchmod(file.get(), info.st_mode & 07777 & ~taken) != 0)

@@ -71,6 +71,13 @@ TEST(InstanceLock, MakesWhatIsMissingAtTheEndOfTheUsersOwnLinks) {
     EXPECT_EQ(permissionsOf(home / "real"), fs::perms::owner_all);
 }
 
+TEST(InstanceLock, FoldersOfAFileSystemWithoutAccessListsAreJudgedByTheirModes) {
+    // /proc keeps none, as some network and user-space file systems don't: the walk gets as far as the
+    // making.
+    EXPECT_THAT(refusal("/proc/self/Kestrun"),
+                testing::StartsWith("cannot make the data folder /proc/self/Kestrun: "));
+}
+
 TEST(InstanceLock, WhatStandsInPlaceOfTheLockFileIsSetAside) {
     const TempDir home;
     home.write(concat("Kestrun/", InstanceLock::fileName, "/inside"), "kept");
