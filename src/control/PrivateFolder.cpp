@@ -47,7 +47,7 @@ AccessList orFromMode(acl_t list, mode_t mode) {
     return AccessList(list);
 }
 
-/// Whose entry it is: the user's, or that of the system's own account, needs no judging.
+/// The account or group that a named entry is for.
 template <typename Id>
 std::optional<Id> qualifierOf(acl_entry_t entry) {
     auto* id = static_cast<Id*>(::acl_get_qualifier(entry));
@@ -63,7 +63,7 @@ std::optional<Id> qualifierOf(acl_entry_t entry) {
 /// set, when the list can't be read: nobody can say then that others may not write.
 std::optional<mode_t> writeOfOthers(const AccessList& list, gid_t owningGroup) {
     if (!list) return std::nullopt;
-    bool groupsMayWrite = false, othersMay = false;
+    bool throughGroupBits = false, throughOtherBits = false;
     std::optional<bool> maskAllows;
     acl_entry_t entry{};
     int found = ::acl_get_entry(list.get(), ACL_FIRST_ENTRY, &entry);
@@ -76,21 +76,21 @@ std::optional<mode_t> writeOfOthers(const AccessList& list, gid_t owningGroup) {
         if (writes < 0) return std::nullopt;
         if (tag == ACL_MASK) maskAllows = writes == 1;
         if (writes == 0) continue;
-        if (tag == ACL_OTHER) othersMay = true;
-        if (tag == ACL_GROUP_OBJ && !Accounts::holdsOnlyTheUser(owningGroup)) groupsMayWrite = true;
+        if (tag == ACL_OTHER) throughOtherBits = true;
+        if (tag == ACL_GROUP_OBJ && !Accounts::holdsOnlyTheUser(owningGroup)) throughGroupBits = true;
         if (tag == ACL_USER) {
             const auto user = qualifierOf<uid_t>(entry);
             if (!user) return std::nullopt;
-            if (!Accounts::isTrusted(*user)) groupsMayWrite = true;
+            if (!Accounts::isTrusted(*user)) throughGroupBits = true;
         }
         if (tag == ACL_GROUP) {
             const auto group = qualifierOf<gid_t>(entry);
             if (!group) return std::nullopt;
-            if (!Accounts::holdsOnlyTheUser(*group)) groupsMayWrite = true;
+            if (!Accounts::holdsOnlyTheUser(*group)) throughGroupBits = true;
         }
     }
     if (found < 0) return std::nullopt;
-    return (othersMay ? S_IWOTH : 0) | (groupsMayWrite && maskAllows.value_or(true) ? S_IWGRP : 0);
+    return (throughOtherBits ? S_IWOTH : 0) | (throughGroupBits && maskAllows.value_or(true) ? S_IWGRP : 0);
 }
 
 /// In a sticky folder others may add entries, but only an entry's owner can rename or remove it. None, with
