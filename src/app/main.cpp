@@ -74,12 +74,13 @@ int runEventLoop(const std::vector<std::string>& urls) {
 }
 
 int run(const std::vector<std::string>& urls) {
-    const auto lock = InstanceLock::acquire(SettingsFile::directory());
+    const auto& names = SettingsFile::dataFileNames;
+    const auto lock = InstanceLock::acquire(SettingsFile::directory(), {names.begin(), names.end()});
     if (const auto* refused = std::get_if<InstanceLock::Refused>(&lock)) return fail(refused->reason.c_str());
     if (std::holds_alternative<InstanceLock::Taken>(lock)) return handOver(urls);
     // preferences.json is kept as the data files are, so its folder must be as safe.
-    const auto preferences =
-        PrivateFolder::open(PreferencesFile::url().parent_path(), "the preferences folder");
+    const auto preferences = PrivateFolder::open(
+        PreferencesFile::url().parent_path(), "the preferences folder", {PreferencesFile::url().filename()});
     if (const auto* refused = std::get_if<std::string>(&preferences)) return fail(refused->c_str());
     if (!LinuxPlatform::canOpenDisplay()) return fail("cannot open an X display; is DISPLAY set?");
 

@@ -1,6 +1,7 @@
 // What goes wrong around Kestrun in a long day, and what must still hold afterwards.
 
 #include "control/InstanceLock.h"
+#include "core/files/Files.h"
 #include "core/saved/Rule.h"
 #include "core/saved/Workspace.h"
 #include "core/text/Concat.h"
@@ -130,6 +131,24 @@ TEST_F(DiskFault, ASaveThatFindsNoRoomSaysWhyAndLeavesTheFileAndTheListAsTheyWer
     EXPECT_EQ(kstr({"workspace", "save", "Other"}).status, 0);
     EXPECT_THAT(stored(), ElementsAre(Field(&Workspace::name, std::string(1 << 18, 'x')),
                                       Field(&Workspace::name, "Other")));
+}
+
+TEST_F(DiskFault, ASaveThatTheNextStartCouldNotReadIsRefusedAndEverySavedWorkspaceComesBack) {
+    // Full but for a few bytes, as after many saves of many windows.
+    std::vector<Workspace> full{{.id = Uuid::random()}};
+    full[0].name.resize(Files::largestFile - 50 - WorkspaceFile::encode(full).size(), 'x');
+    desktop.home().write(workspacesFile, WorkspaceFile::encode(full));
+    start();
+    kestrun->allowInLog("failed to save");
+    const auto refused = kstr({"workspace", "save", "New 0"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors,
+              "Couldn't save \"New 0\" (the workspaces file would pass 4 MiB; remove some workspaces)\n");
+
+    kestrun.reset();
+    start();
+    EXPECT_THAT(kstr({"workspace", "list"}).output, HasSubstr("1 workspace(s)"));
+    EXPECT_THAT(files(), Each(EndsWith(".json")));
 }
 
 TEST_F(DiskFault, WithoutADataFolderItSaysWhyAndDoesNotStart) {

@@ -103,6 +103,7 @@ TEST(Lifecycle, RefusesFoldersThatAreNotSafeFromOtherAccounts) {
     }
     for (const auto* folder : {"theirs/Kestrun", "config/Kestrun", "shared/Kestrun"})
         EXPECT_TRUE(home.list(folder).empty()) << folder;
+    EXPECT_TRUE(home.list("open").empty()) << "made on a way that others could change";
 }
 
 TEST(Lifecycle, SetsAsideWhatAnotherAccountLeftInItsFoldersWhileTheyWereOpen) {
