@@ -222,7 +222,7 @@ TEST_F(MiniPalette, HidesWhatIsBehindAtLeastAsWellAsThePanels) {
         palette.toggle();
         return alpha;
     };
-    EXPECT_GE(opacity(), 252);
+    EXPECT_GE(opacity(), 253);
     desktop.ownWindows.setBlur(true);
     EXPECT_LT(opacity(), 200);
 }

@@ -178,13 +178,13 @@ TEST_F(Panels, AskForTheBlurBehindTheirShapeOnlyWhileTranslucentWhereTheDesktopB
     }
 }
 
-// Text behind that shows through sharp would mingle with the panel's own, and with more than a hundredth of
-// it showing, it could be read.
+// Text behind that shows through sharp would mingle with the panel's own, and with a hundredth of it showing,
+// it could be read.
 TEST_F(Panels, LetTooLittleThroughToReadTextBehindAtAnyTranslucencyWhereNothingBlurs) {
     settings.setPanelBackground(PanelBackground::translucent);
     for (const double translucency : {0., 0.5, 1.}) {
         settings.setPanelTranslucency(translucency);
-        EXPECT_GE(opacityAtCenter(), 252) << translucency;
+        EXPECT_GE(opacityAtCenter(), 253) << translucency;
     }
     desktop.ownWindows.setBlur(true);
     EXPECT_LT(opacityAtCenter(), 200);

@@ -210,7 +210,7 @@ TEST_F(SettingsPanel, ThePreviewShowsWhatThePanelsShowOnThisDesktop) {
     desktop.ownWindows.setCompositor(true);
     for (const double translucency : {0., 0.5, 1.}) {
         settings.setPanelTranslucency(translucency);
-        EXPECT_LE(seeThrough(), 3) << translucency;
+        EXPECT_LE(seeThrough(), 2) << translucency;
     }
     const int sharp = seeThrough();
     EXPECT_GT(sharp, 0);

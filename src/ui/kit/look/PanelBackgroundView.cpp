@@ -11,10 +11,10 @@ namespace kestrun {
 namespace {
 
 /// Most compositors don't blur, and there what lies behind shows through sharp: text of other windows would
-/// mingle with ours. On screenshots, terminal text of 12 to 14 px behind a panel could not be read with 1 %
-/// of it showing through, in either appearance, and began to be read at 1.5 % behind a dark panel; so that is
-/// the most that shows, however far the slider goes.
-constexpr double mostOfSharpBackdrop = 0.01;
+/// mingle with ours. On screenshots, text of 12 to 14 px behind a light or a dark panel could still be made
+/// out with 1 % of it showing through, and no longer with half of that, which is therefore the most that
+/// shows, however far the slider goes.
+constexpr double mostOfSharpBackdrop = 0.005;
 /// A blurred backdrop has no text left to read, so more of its colours may come through.
 constexpr double mostOfBlurredBackdrop = 0.3;
 
