@@ -193,6 +193,7 @@ void AppDelegate::connectGuides() {
 
 void AppDelegate::followCompositor() {
     const auto follow = [&desktop = platform_.ownWindows] {
+        PanelAppearance::shared().setCanBlend(desktop.hasCompositor());
         PanelAppearance::shared().setReduceTransparency(!desktop.blursBehind());
     };
     follow();

@@ -220,15 +220,17 @@ TEST_F(App, AutomaticPanelsAreSolidUnlessTheDesktopBlursBehindThem) {
     ASSERT_NE(panel, nullptr);
     struct Case {
         PanelBackground background;
-        bool blur, isSolid;
+        bool compositor, blur, isSolid;
     };
-    for (const auto [background, blur, isSolid] : {
-             Case{PanelBackground::automatic, false, true},
-             {PanelBackground::automatic, true, false},
-             {PanelBackground::translucent, false, false},
-             {PanelBackground::opaque, true, true},
+    for (const auto [background, compositor, blur, isSolid] : {
+             Case{PanelBackground::automatic, true, false, true},
+             {PanelBackground::automatic, true, true, false},
+             {PanelBackground::translucent, true, false, false},
+             {PanelBackground::translucent, false, false, true},
+             {PanelBackground::opaque, true, true, true},
          }) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(background) << blur);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(background) << compositor << blur);
+        desktop.ownWindows.setCompositor(compositor);
         desktop.ownWindows.setBlur(blur);
         PanelAppearance::shared().setBackground(background);
         Widgets::settle();
@@ -236,6 +238,7 @@ TEST_F(App, AutomaticPanelsAreSolidUnlessTheDesktopBlursBehindThem) {
         const QColor edge = panel->grab().toImage().pixelColor(panel->width() - 4, panel->height() / 2);
         EXPECT_EQ(edge.alpha() == 255, isSolid);
         EXPECT_EQ(desktop.ownWindows.blurRegions[panel->winId()].empty(), isSolid || !blur);
+        EXPECT_EQ(PanelAppearance::shared().isOpaque(), isSolid);
     }
     PanelAppearance::shared().setBackground(PanelBackground::automatic);
 }

@@ -30,7 +30,7 @@ void MiniPaletteView::paintEvent(QPaintEvent*) {
     if (!content_) return;
     QPainter painter(this);
     const Size cardExtra{width() - DragPaletteLayout::size.width, height() - DragPaletteLayout::size.height};
-    PaletteCard{content_->session, true, cardExtra, content_->placementSize, !canBlend()}.paint(painter);
+    PaletteCard{content_->session, true, cardExtra, content_->placementSize, backdrop()}.paint(painter);
     sideList_.paint(painter, content_->hoveredSide);
 }
 
