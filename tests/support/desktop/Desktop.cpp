@@ -173,11 +173,23 @@ void Desktop::minimize(WindowID window) {
 }
 
 void Desktop::maximize(WindowID window) {
-    x_.request(
-        window, "_NET_WM_STATE",
-        {1, x_.atom("_NET_WM_STATE_MAXIMIZED_VERT"), x_.atom("_NET_WM_STATE_MAXIMIZED_HORZ"), fromPager});
-    waitUntil("the window is maximised",
-              [&] { return hasState(window, "MAXIMIZED_VERT") && hasState(window, "MAXIMIZED_HORZ"); });
+    const auto ask = [&] {
+        x_.request(window, "_NET_WM_STATE",
+                   {1, x_.atom("_NET_WM_STATE_MAXIMIZED_VERT"), x_.atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                    fromPager});
+    };
+    // A program that answers late to being set free from its maximised state, as GNOME Calculator may on a
+    // busy machine, can take the new state back once it was given; so the request is made again each second.
+    auto asked = std::chrono::steady_clock::now();
+    ask();
+    waitUntil("the window is maximised", [&] {
+        if (hasState(window, "MAXIMIZED_VERT") && hasState(window, "MAXIMIZED_HORZ")) return true;
+        if (std::chrono::steady_clock::now() - asked >= std::chrono::seconds(1)) {
+            asked = std::chrono::steady_clock::now();
+            ask();
+        }
+        return false;
+    });
 }
 
 void Desktop::addState(WindowID window, std::string_view state) {
