@@ -174,9 +174,9 @@ void Desktop::minimize(WindowID window) {
 
 void Desktop::maximize(WindowID window) {
     const auto ask = [&] {
-        x_.request(window, "_NET_WM_STATE",
-                   {1, x_.atom("_NET_WM_STATE_MAXIMIZED_VERT"), x_.atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
-                    fromPager});
+        x_.request(
+            window, "_NET_WM_STATE",
+            {1, x_.atom("_NET_WM_STATE_MAXIMIZED_VERT"), x_.atom("_NET_WM_STATE_MAXIMIZED_HORZ"), fromPager});
     };
     // A program that answers late to being set free from its maximised state, as GNOME Calculator may on a
     // busy machine, can take the new state back once it was given; so the request is made again each second.
