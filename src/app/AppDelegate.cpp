@@ -69,7 +69,6 @@ void AppDelegate::applicationDidFinishLaunching() {
     connectPalettes();
     connectGuides();
     const auto refused = registerShortcuts();
-    if (!platform_.ownWindows.hasTray()) tellOfMissingTray(refused);
     drag_.start();
     cliServer_.start();
     urlRelay_.start();
@@ -79,6 +78,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     const bool trusted = windows().isTrusted();
     appLog.info(concat("launched, accessibility trusted: ", trusted));
     greetUser(trusted);
+    if (!platform_.ownWindows.hasTray()) tellOfMissingTray(refused);
     if (!trusted) watchPermission();
 }
 
@@ -93,11 +93,21 @@ void AppDelegate::tellOfMissingTray(const std::vector<Command>& refused) {
                   concat("Open the layout panel with ", key, "; Settings is under its gear."))
               : L("配置パネルを開くキーが使えないため、メニューと設定はトレイが動くまで開けません。",
                   "The layout panel has no key that works, so the menu and Settings wait for a tray.");
-    feedback_.notice(L(concat("トレイが動いていないため、Kestrun のアイコンを置けません。\n", reach,
-                              "\nトレイが起動すると、すぐにアイコンが現れます。"),
-                       concat("No tray is running, so Kestrun's icon has nowhere to go.\n", reach,
-                              "\nThe icon appears as soon as a tray starts.")),
-                     Toast::lengthy * 2);
+    auto notice = L(concat("トレイが動いていないため、Kestrun のアイコンを置けません。\n", reach,
+                           "\nトレイが起動すると、すぐにアイコンが現れます。"),
+                    concat("No tray is running, so Kestrun's icon has nowhere to go.\n", reach,
+                           "\nThe icon appears as soon as a tray starts."));
+    // On a first run the notice would cover the guide's buttons; it comes once the guide is closed, when the
+    // user goes looking for the icon that the guide's last page speaks of.
+    if (!onboarding_.window()) return feedback_.notice(notice, Toast::lengthy * 2);
+    onboarding_.onClosed = [this, notice = std::move(notice)]() mutable {
+        // Told once: the guide may be opened again from About. The text outlives this callback.
+        auto& feedback = feedback_;
+        const bool stillNoTray = !platform_.ownWindows.hasTray();
+        const auto text = std::move(notice);
+        onboarding_.onClosed = [] {};
+        if (stillNoTray) feedback.notice(text, Toast::lengthy * 2);
+    };
 }
 
 // On a first run the welcome guide itself leads to the permission and asks about tiling.

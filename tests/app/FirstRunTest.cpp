@@ -59,5 +59,24 @@ TEST_F(FirstRun, APermissionThatArrivesAfterTheGuideIsAnnounced) {
     EXPECT_EQ(toast(), "Accessibility access granted");
 }
 
+TEST_F(FirstRun, WithoutATrayTheNoticeWaitsUntilTheGuideIsClosed) {
+    const std::string notice = "No tray is running, so Kestrun's icon has nowhere to go.\n"
+                               "Open the layout panel with ⌃⌥Space; Settings is under its gear.\n"
+                               "The icon appears as soon as a tray starts.";
+    for (const bool trayMeanwhile : {false, true}) {
+        desktop.ownWindows.tray = false;
+        launch();
+        ASSERT_TRUE(guide());
+        EXPECT_EQ(toast(), "");
+        desktop.ownWindows.tray = trayMeanwhile;
+        User::key(guide(), Qt::Key_Escape);
+        EXPECT_EQ(toast(), trayMeanwhile ? "" : notice) << trayMeanwhile;
+        desktop.advance(10);
+        EXPECT_EQ(toast(), "");
+        app.reset();
+        writeSettings(R"({"language": "en"})");
+    }
+}
+
 } // namespace
 } // namespace kestrun

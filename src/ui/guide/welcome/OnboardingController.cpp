@@ -36,6 +36,7 @@ void OnboardingController::windowWillClose() {
     timer_.reset();
     pause_.reset();
     settings_.setOnboardingCompleted(true);
+    onClosed();
 }
 
 void OnboardingController::turnOffTiling() {

@@ -26,6 +26,8 @@ public:
     std::function<void()> onOpenManual = [] {};
     std::function<OnboardingModel::Features()> readSystemTiling = [] { return OnboardingModel::Features(); };
     std::function<void()> turnOffSystemTiling = [] {};
+    /// After its window has closed, however it was closed.
+    std::function<void()> onClosed = [] {};
 
 private:
     ManagerChrome* makeRootView() override;
