@@ -90,8 +90,12 @@ std::vector<std::string> cutOffTexts(const QWidget* root) {
 }
 
 bool isWithinWindow(const QWidget* widget) {
-    const QWidget* window = widget->window();
-    return window->rect().contains(QRect(widget->mapTo(window, QPoint()), widget->size()));
+    // Every widget above it clips it, a scrolling area's viewport among them.
+    for (const QWidget* above = widget; !above->isWindow(); above = above->parentWidget()) {
+        const QWidget* parent = above->parentWidget();
+        if (!parent->rect().contains(QRect(widget->mapTo(parent, QPoint()), widget->size()))) return false;
+    }
+    return true;
 }
 
 QWidget* withText(const QWidget* root, std::string_view text) {

@@ -44,7 +44,7 @@ std::vector<std::string> texts(const QWidget* root);
 /// The labels that lack the room for their whole text.
 std::vector<std::string> cutOffTexts(const QWidget* root);
 
-/// Whether all of the widget lies within its window, where the user can reach it.
+/// Whether all of the widget lies within its window, where the user can reach it without scrolling.
 bool isWithinWindow(const QWidget* widget);
 
 // The first match. Both throw when there is none, which fails the test with a list of what there is.
