@@ -17,10 +17,7 @@ constexpr int spacing = 9;
 /// As large as the view, which it scrolls only while the panel is smaller, as on a scaled laptop screen.
 class Scroller final : public QScrollArea {
 public:
-    explicit Scroller(QWidget* view) {
-        Stack::scrollIn(*this, view);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    }
+    explicit Scroller(QWidget* view) { Stack::scrollIn(*this, view); }
 
     QSize sizeHint() const override {
         const QSize hint = widget()->sizeHint();

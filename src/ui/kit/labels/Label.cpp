@@ -5,6 +5,7 @@
 #include "ui/kit/theme/ControlLook.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -101,7 +102,16 @@ QSize Label::sizeHint() const {
 }
 
 QSize Label::minimumSizeHint() const {
-    return sizeHint().boundedTo(QSize(2 * font().pixelSize(), heightOfLines(1)).grownBy(contentsMargins()));
+    const QSize least =
+        sizeHint().boundedTo(QSize(2 * font().pixelSize(), heightOfLines(1)).grownBy(contentsMargins()));
+    // Squeezed below the lines that it needs at its width, a wrapping label would lose the last of them.
+    if (overflow_ != Overflow::wrap || width() <= least.width()) return least;
+    return {least.width(), heightForWidth(width())};
+}
+
+void Label::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (overflow_ == Overflow::wrap && event->size().width() != event->oldSize().width()) updateGeometry();
 }
 
 int Label::heightForWidth(int width) const {
