@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -101,12 +102,26 @@ QSize Label::sizeHint() const {
         .grownBy(contentsMargins());
 }
 
+/// The widest stretch of text between two places where a line may break: a word of English, a character or
+/// two of Japanese. Narrower, a wrapping label would have to break inside a word.
+int Label::widestUnbreakable() const {
+    if (unbreakable_.text == text_ && unbreakable_.font == font()) return unbreakable_.width;
+    const QFontMetricsF metrics(font());
+    double widest = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text_);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end > 0;
+         start = end, end = breaks.toNextBoundary())
+        widest = std::max(widest, metrics.horizontalAdvance(text_.mid(start, end - start).trimmed()));
+    unbreakable_ = {text_, font(), qCeil(widest) + 1};
+    return unbreakable_.width;
+}
+
 QSize Label::minimumSizeHint() const {
-    const QSize least =
-        sizeHint().boundedTo(QSize(2 * font().pixelSize(), heightOfLines(1)).grownBy(contentsMargins()));
+    const int narrowest = overflow_ == Overflow::wrap ? widestUnbreakable() : 2 * font().pixelSize();
+    const QSize least = sizeHint().boundedTo(QSize(narrowest, heightOfLines(1)).grownBy(contentsMargins()));
     // Squeezed below the lines that it needs at its width, a wrapping label would lose the last of them.
-    if (overflow_ != Overflow::wrap || width() <= least.width()) return least;
-    return {least.width(), heightForWidth(width())};
+    if (overflow_ != Overflow::wrap) return least;
+    return {least.width(), heightForWidth(std::max(width(), least.width()))};
 }
 
 void Label::resizeEvent(QResizeEvent* event) {

@@ -50,6 +50,7 @@ private:
     QStringList lines(int width) const;
     const std::vector<ShapedLine>& shapedLines(int width);
     int heightOfLines(qsizetype count) const;
+    int widestUnbreakable() const;
 
     QString text_;
     Color color_;
@@ -57,6 +58,12 @@ private:
     Qt::Alignment alignment_ = Qt::AlignLeft;
     int lineSpacing_ = 0;
     Painted painted_;
+    struct Unbreakable {
+        QString text;
+        QFont font;
+        int width = 0;
+    };
+    mutable Unbreakable unbreakable_;
 };
 
 } // namespace kestrun
