@@ -67,6 +67,8 @@ void commandLine() {
     Desktop desktop;
     const auto window = openWindows(desktop, 1)[0];
     const KestrunProcess kestrun(desktop);
+    // Each move would be measured with the notice of the missing tray on screen, which it is only at first.
+    kestrun.waitOutTrayNotice();
     const auto back = rightHalf(desktop, window);
     const auto one =
         medians(101, {[] { return timeKstr({"left"}); }, [&] { return timeWmctrl(window, back); }});
@@ -130,6 +132,8 @@ void idle() {
     Desktop desktop;
     openWindows(desktop, 5);
     KestrunProcess kestrun(desktop);
+    // Taking that toast away is the last thing that it does of its own accord.
+    kestrun.waitOutTrayNotice();
     const std::filesystem::path process = concat("/proc/", kestrun.process().pid());
     timeKstr({"tile", "--all"});
     std::this_thread::sleep_for(std::chrono::seconds(3));

@@ -14,6 +14,8 @@ pkg_check_modules(Xcb REQUIRED IMPORTED_TARGET
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Gio REQUIRED IMPORTED_TARGET gio-unix-2.0)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+# To judge who else may write to the folders on the way to ours.
+pkg_check_modules(Acl REQUIRED IMPORTED_TARGET libacl)
 
 # Qt's `signals`, `slots` and `emit` macros would clash with GLib's names and with our own.
 add_compile_definitions(QT_NO_KEYWORDS)

@@ -7,6 +7,7 @@
 #include "core/cli/URLCommand.h"
 #include "core/settings/SettingsFile.h"
 #include "core/text/Concat.h"
+#include "engine/input/KeyNames.h"
 #include "engine/stores/PanelAppearance.h"
 #include "platform/Accessibility.h"
 #include "platform/Log.h"
@@ -45,8 +46,8 @@ AppDelegate::AppDelegate(const Platform& platform, const BundleInfo& bundle, std
                       .suspend = [this] { engine_.hotKeys.unregisterAll(); }}),
       drag_(ui_, platform.input, engine_.arranger, engine_.settings),
       miniPalette_(ui_, platform.input, engine_.arranger, engine_.settings, engine_.workspaces),
-      rangeSelector_(ui_), manual_(ui_, engine_.settings), about_(ui_),
-      onboarding_(ui_, engine_.settings, windows()),
+      rangeSelector_(ui_), manual_(ui_, engine_.settings, engine_.hotKeys), about_(ui_),
+      onboarding_(ui_, engine_.settings, windows(), engine_.hotKeys),
       cliHandler_(engine_.arranger, engine_.groups, engine_.workspaces, engine_.workspaceService),
       cliServer_(platform.scheduler, CLIProtocol::socketURL(),
                  [this](const CLIRequest& request, const CLIResponse::Completion& reply) {
@@ -67,7 +68,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     connectSettings();
     connectPalettes();
     connectGuides();
-    registerShortcuts();
+    const auto refused = registerShortcuts();
+    if (!platform_.ownWindows.hasTray()) tellOfMissingTray(refused);
     drag_.start();
     cliServer_.start();
     urlRelay_.start();
@@ -78,6 +80,24 @@ void AppDelegate::applicationDidFinishLaunching() {
     appLog.info(concat("launched, accessibility trusted: ", trusted));
     greetUser(trusted);
     if (!trusted) watchPermission();
+}
+
+// Without a tray nothing else would show that the program runs, nor lead to its menu.
+void AppDelegate::tellOfMissingTray(const std::vector<Command>& refused) {
+    appLog.info("no tray is running; the icon appears as soon as one starts");
+    const auto panelKey = engine_.settings.shortcut(Command::showHUD);
+    const bool works = panelKey && std::ranges::find(refused, Command(Command::showHUD)) == refused.end();
+    const auto key = works ? KeyNames::displayName(*panelKey, platform_.keyboardLayout) : "";
+    const auto reach =
+        works ? L(concat("配置パネルは ", key, " で開けます。設定はパネルの歯車から開けます。"),
+                  concat("Open the layout panel with ", key, "; Settings is under its gear."))
+              : L("配置パネルを開くキーが使えないため、メニューと設定はトレイが動くまで開けません。",
+                  "The layout panel has no key that works, so the menu and Settings wait for a tray.");
+    feedback_.notice(L(concat("トレイが動いていないため、Kestrun のアイコンを置けません。\n", reach,
+                              "\nトレイが起動すると、すぐにアイコンが現れます。"),
+                       concat("No tray is running, so Kestrun's icon has nowhere to go.\n", reach,
+                              "\nThe icon appears as soon as a tray starts.")),
+                     Toast::lengthy * 2);
 }
 
 // On a first run the welcome guide itself leads to the permission and asks about tiling.
@@ -173,6 +193,7 @@ void AppDelegate::connectGuides() {
 
 void AppDelegate::followCompositor() {
     const auto follow = [&desktop = platform_.ownWindows] {
+        PanelAppearance::shared().setCanBlend(desktop.hasCompositor());
         PanelAppearance::shared().setReduceTransparency(!desktop.blursBehind());
     };
     follow();

@@ -63,6 +63,7 @@ private:
     void connectGuides();
     void followCompositor();
     void followWindowManager();
+    void tellOfMissingTray(const std::vector<Command>& refused);
     void greetUser(bool trusted);
     void askForPermission();
     void openPermissionSettings();

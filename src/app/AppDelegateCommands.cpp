@@ -4,6 +4,7 @@
 
 #include "core/base/Overloaded.h"
 #include "core/text/Concat.h"
+#include "core/text/Excerpt.h"
 
 namespace kestrun {
 
@@ -121,7 +122,7 @@ void AppDelegate::saveWorkspaceQuickly() {
     const auto saved =
         engine_.workspaces.add(engine_.workspaceService.capture(name, /*launchMissingApps=*/true));
     if (!saved) return feedback_.saveFailed(name, *saved.failure);
-    feedback_.notice(L(concat("「", name, "」として保存しました"), concat("Saved as \"", name, "\"")));
+    feedback_.notice(L(inQuotes(name) + "として保存しました", "Saved as " + inQuotes(name)));
 }
 
 } // namespace kestrun

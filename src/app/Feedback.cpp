@@ -2,6 +2,7 @@
 
 #include "core/base/Overloaded.h"
 #include "core/text/Concat.h"
+#include "core/text/Excerpt.h"
 #include "platform/Shell.h"
 
 namespace kestrun {
@@ -19,8 +20,8 @@ void Feedback::failure(std::string_view message, double duration) {
 }
 
 void Feedback::saveFailed(const std::string& workspaceName, const std::string& reason) {
-    failure(L(concat("「", workspaceName, "」を保存できませんでした（", reason, "）"),
-              concat("Couldn't save \"", workspaceName, "\" (", reason, ")")));
+    failure(L(concat(inQuotes(workspaceName), "を保存できませんでした（", reason, "）"),
+              concat("Couldn't save ", inQuotes(workspaceName), " (", reason, ")")));
 }
 
 void Feedback::report(const Arranger::Outcome& outcome) {
@@ -51,8 +52,7 @@ void Feedback::report(const WorkspaceService::RestoreResult& result, const std::
             [&](WorkspaceService::NotTrusted) { report(Arranger::NotTrusted{}); },
             [&](Arranger::Unverified unverified) { report(Arranger::Outcome(unverified)); },
             [&](WorkspaceService::Empty) {
-                failure(L(concat("「", workspaceName, "」には配置がありません"),
-                          concat("\"", workspaceName, "\" has no saved windows")));
+                failure(inQuotes(workspaceName) + L("には配置がありません", " has no saved windows"));
             },
         },
         result);
@@ -69,8 +69,7 @@ void Feedback::reportArranged(const Arranger::Arranged& arranged) {
 }
 
 void Feedback::reportRestored(const WorkspaceService::Restored& restored, const std::string& workspaceName) {
-    auto message =
-        L(concat("「", workspaceName, "」を復元しました"), concat("Restored \"", workspaceName, "\""));
+    auto message = L(inQuotes(workspaceName) + "を復元しました", "Restored " + inQuotes(workspaceName));
     if (restored.missing == 0 && restored.misfits.empty()) return notice(message);
 
     if (restored.missing > 0)

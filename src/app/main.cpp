@@ -1,7 +1,9 @@
 #include "app/AppDelegate.h"
+#include "app/ProgramArguments.h"
 #include "app/QuitSignals.h"
 #include "control/InstanceLock.h"
 #include "control/PrivateFolder.h"
+#include "core/base/Overloaded.h"
 #include "core/base/Version.h"
 #include "core/settings/PreferencesFile.h"
 #include "core/settings/SettingsFile.h"
@@ -72,12 +74,13 @@ int runEventLoop(const std::vector<std::string>& urls) {
 }
 
 int run(const std::vector<std::string>& urls) {
-    const auto lock = InstanceLock::acquire(SettingsFile::directory());
+    const auto& names = SettingsFile::dataFileNames;
+    const auto lock = InstanceLock::acquire(SettingsFile::directory(), {names.begin(), names.end()});
     if (const auto* refused = std::get_if<InstanceLock::Refused>(&lock)) return fail(refused->reason.c_str());
     if (std::holds_alternative<InstanceLock::Taken>(lock)) return handOver(urls);
     // preferences.json is kept as the data files are, so its folder must be as safe.
-    const auto preferences =
-        PrivateFolder::open(PreferencesFile::url().parent_path(), "the preferences folder");
+    const auto preferences = PrivateFolder::open(
+        PreferencesFile::url().parent_path(), "the preferences folder", {PreferencesFile::url().filename()});
     if (const auto* refused = std::get_if<std::string>(&preferences)) return fail(refused->c_str());
     if (!LinuxPlatform::canOpenDisplay()) return fail("cannot open an X display; is DISPLAY set?");
 
@@ -89,9 +92,31 @@ int run(const std::vector<std::string>& urls) {
     return runEventLoop(urls);
 }
 
+/// Options are answered before anything is made, connected or handed over, with or without a display.
+int start(const std::vector<std::string>& words) {
+    const auto print = [](const std::string& text) {
+        return std::puts(text.c_str()) != EOF && std::fflush(stdout) == 0 ? 0 : 1;
+    };
+    const auto meaning = ProgramArguments::read(words);
+    if (!std::holds_alternative<ProgramArguments::Links>(meaning))
+        // Reading the stored language makes nothing.
+        Localization::setSettingLookup(SettingsFile::storedLanguage);
+    return std::visit(Overloaded{
+                          [&](const ProgramArguments::Help&) { return print(ProgramArguments::usage()); },
+                          [&](ProgramArguments::Version) { return print(ProgramArguments::versionLine()); },
+                          [](const ProgramArguments::UsageError& error) {
+                              std::fprintf(stderr, "kestrun: %s\n",
+                                           ProgramArguments::complaint(error).c_str());
+                              return 2;
+                          },
+                          [](const ProgramArguments::Links& links) { return run(links.urls); },
+                      },
+                      meaning);
+}
+
 } // namespace
 } // namespace kestrun
 
 int main(int argc, char** argv) {
-    return kestrun::run({argv + 1, argv + argc});
+    return kestrun::start({argv + 1, argv + argc});
 }

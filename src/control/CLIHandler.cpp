@@ -5,6 +5,7 @@
 #include "core/base/Version.h"
 #include "core/cli/CLIParser.h"
 #include "core/text/Concat.h"
+#include "core/text/Excerpt.h"
 #include "core/text/Numbers.h"
 #include "core/text/Pieces.h"
 #include "core/text/Unicode.h"
@@ -16,7 +17,6 @@
 namespace kestrun {
 namespace {
 
-using CLIReplies::inQuotes;
 using Items = std::vector<CLIResponse::Item>;
 
 bool needsPermission(const CLIRequest& request) {
@@ -82,7 +82,8 @@ std::optional<Screen> currentScreen(const AXWindow& window, const ScreenService&
 
 CLIResponse screenNotFound(const std::string& name, const ScreenService& screens) {
     std::vector<std::string> names;
-    for (const auto& screen : screens.all()) names.push_back(WorkspaceService::identifier(screen, screens));
+    for (const auto& screen : screens.all())
+        names.push_back(excerpt(WorkspaceService::identifier(screen, screens)));
     return CLIResponse::failure(
         L(concat("画面", inQuotes(name), "は見つかりません（使える名前：", joined(names, "、"), "）"),
           concat("Display ", inQuotes(name), " not found (available: ", joined(names, ", "), ")")));

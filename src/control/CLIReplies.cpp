@@ -94,8 +94,4 @@ CLIResponse permissionNeeded() {
     return response;
 }
 
-std::string inQuotes(std::string_view name) {
-    return concat(L("「", "\""), excerpt(name), L("」", "\""));
-}
-
 } // namespace kestrun::CLIReplies

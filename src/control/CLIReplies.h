@@ -14,7 +14,4 @@ CLIResponse notFound(const CLITarget& target);
 /// Like the outcome `NotTrusted`, but says where the permission is given.
 CLIResponse permissionNeeded();
 
-/// A name between the quotation marks of the current language.
-std::string inQuotes(std::string_view name);
-
 } // namespace kestrun::CLIReplies

@@ -39,8 +39,9 @@ InstanceLock::Refused cannotLock(const std::filesystem::path& path, int error) {
 
 } // namespace
 
-InstanceLock::Result InstanceLock::acquire(const std::filesystem::path& dataFolder) {
-    auto folder = PrivateFolder::open(dataFolder, "the data folder");
+InstanceLock::Result InstanceLock::acquire(const std::filesystem::path& dataFolder,
+                                           const std::vector<std::string>& dataFiles) {
+    auto folder = PrivateFolder::open(dataFolder, "the data folder", dataFiles);
     if (auto* reason = std::get_if<std::string>(&folder)) return Refused{std::move(*reason)};
 
     const auto path = dataFolder / fileName;

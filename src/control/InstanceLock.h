@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace kestrun {
 
@@ -23,10 +24,11 @@ public:
     };
     using Result = std::variant<InstanceLock, Taken, Refused>;
 
-    /// Creates the folder if need be, and takes write access to it from everybody else. Without the lock,
-    /// a second start would take over the sockets of the first, so a folder that can't be made or
-    /// locked is refused.
-    static Result acquire(const std::filesystem::path& dataFolder);
+    /// Creates the folder if need be, and takes write access to it, and to the user's `dataFiles` in it, from
+    /// everybody else. Without the lock, a second start would take over the sockets of the first, so a
+    /// folder that can't be made or locked is refused.
+    static Result acquire(const std::filesystem::path& dataFolder,
+                          const std::vector<std::string>& dataFiles = {});
 
     /// The lock file's name in the data folder.
     static constexpr const char* fileName = "kestrun.lock";

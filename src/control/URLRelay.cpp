@@ -24,7 +24,7 @@ std::optional<LineClient> connectOnceListening(const std::filesystem::path& sock
                                                std::chrono::seconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;; std::this_thread::sleep_for(retryInterval)) {
-        auto client = LineClient::connect(socket, patience);
+        auto client = LineClient::connect(socket, patience, patience);
         if (client || errno == LineClient::foreignServer || std::chrono::steady_clock::now() >= deadline)
             return client;
     }

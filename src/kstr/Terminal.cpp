@@ -1,5 +1,7 @@
 #include "kstr/Terminal.h"
 
+#include "core/text/Excerpt.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -39,8 +41,8 @@ Character takeCharacter(std::string_view& text) {
 
 /// Also the line separators, and the marks that would turn the rest of a row right to left.
 bool isControl(char32_t code) {
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || (code >= 0x2028 && code <= 0x202E) ||
-           (code >= 0x2066 && code <= 0x2069);
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
+           isDirectionControl(code);
 }
 
 template <typename Substitute>

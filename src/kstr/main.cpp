@@ -19,6 +19,9 @@ enum class ExitCode { success, failure, usageError, unreachable };
 
 /// A restore waits about ten seconds for the programs it launches, and then for each slow window.
 constexpr std::chrono::seconds patience(60);
+/// The program gives each client 5 s to send its request, so in a queue that moves a place soon frees. One
+/// that stays full for twice as long is flooded, and the user had better hear so than wait a minute.
+constexpr std::chrono::seconds placeInQueue(10);
 
 ExitCode complain(ExitCode code, std::string_view message) {
     std::fputs((Terminal::printable(message) + '\n').c_str(), stderr);
@@ -50,6 +53,12 @@ ExitCode cannotConnect(const std::filesystem::path& socket, int error) {
         return complain(ExitCode::unreachable,
                         L(concat(socket.native(), " は別のアカウントのものです。何も送りませんでした"),
                           concat(socket.native(), " belongs to another account; nothing was sent")));
+    // Asking the user to start a program that runs would send them looking for a fault that isn't there.
+    if (error == LineClient::busyServer)
+        return complain(
+            ExitCode::unreachable,
+            L("Kestrun はほかの依頼の処理中で、受け付けられませんでした。少し待ってから、もう一度試してください",
+              "Kestrun is busy with other requests and didn't take this one; try again in a moment"));
     const auto cause = concat(socket.native(), ": ", std::strerror(error));
     complain(ExitCode::unreachable, L(concat("Kestrun に接続できません（", cause, "）"),
                                       concat("Can't connect to Kestrun (", cause, ")")));
@@ -67,7 +76,7 @@ ExitCode send(const CLICommands::Request& command) {
                           concat("The request is too long (at most ", LineClient::longestLine, " bytes)")));
 
     const auto socket = CLIProtocol::socketURL();
-    auto client = LineClient::connect(socket, patience);
+    auto client = LineClient::connect(socket, patience, placeInQueue);
     if (!client) return cannotConnect(socket, errno);
 
     const auto reply = client->send(line) ? client->receiveLine() : std::nullopt;

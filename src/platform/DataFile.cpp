@@ -14,6 +14,8 @@ bool DataFile::exists() const {
 }
 
 DataFile::SaveResult DataFile::save(std::string_view contents) {
+    // Checked first, so that an unreadable file is not set aside for a save that can't happen.
+    if (contents.size() > Files::largestFile) return refuseAsTooLarge();
     if (needsSettingAside_)
         if (auto failure = setAside()) return {std::move(failure)};
     needsSettingAside_ = false;
@@ -56,6 +58,18 @@ std::optional<std::string> DataFile::setAside() const {
     }
     logging_.log.error(concat("kept the unreadable ", name, " as ", place->filename().native()));
     return std::nullopt;
+}
+
+DataFile::SaveResult DataFile::refuseAsTooLarge() const {
+    const auto limit = concat(Files::largestFile >> 20, " MiB");
+    auto ja = concat(words_.fileJa, "のファイルが ", limit, " を超えてしまいます");
+    auto en = concat("the ", words_.fileEn, " file would pass ", limit);
+    if (!words_.itemsEn.empty()) {
+        ja += concat("。", words_.itemsJa, "をいくつか削除してください");
+        en += concat("; remove some ", words_.itemsEn);
+    }
+    logFailure(en);
+    return {L(ja, en)};
 }
 
 void DataFile::logFailure(std::string_view reason) const {

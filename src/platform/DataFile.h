@@ -24,7 +24,15 @@ public:
         bool reasonIsPrivate = false;
     };
 
-    DataFile(std::filesystem::path path, Logging logging) : path_(std::move(path)), logging_(logging) {}
+    /// The file and what it holds, as the user is told that it would grow too large: "ワークスペース" and
+    /// "workspaces", twice. Without items, the user has nothing of it to remove.
+    struct Words {
+        std::string_view fileJa, fileEn;
+        std::string_view itemsJa = {}, itemsEn = {};
+    };
+
+    DataFile(std::filesystem::path path, Logging logging, Words words)
+        : path_(std::move(path)), logging_(logging), words_(words) {}
 
     const std::filesystem::path& path() const { return path_; }
     bool exists() const;
@@ -47,7 +55,8 @@ public:
         explicit operator bool() const { return !failure; }
     };
 
-    /// A failure is logged; the file is then as it was.
+    /// A failure is logged; the file is then as it was. Contents that a start would not read, for their size,
+    /// are refused before anything is touched.
     SaveResult save(std::string_view contents);
 
 private:
@@ -55,9 +64,11 @@ private:
     /// Why the file could not be set aside, if it could not.
     std::optional<std::string> setAside() const;
     void logFailure(std::string_view reason) const;
+    SaveResult refuseAsTooLarge() const;
 
     std::filesystem::path path_;
     Logging logging_;
+    Words words_;
     bool needsSettingAside_ = false;
 };
 

@@ -16,6 +16,8 @@ public:
         Subscription grab;
         /// The window system's error number; 0 on success.
         int status = 0;
+        /// Whether it was refused because another program holds the key, rather than for want of the key.
+        bool taken = false;
     };
 
     virtual ~HotKeys() = default;

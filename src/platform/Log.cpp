@@ -12,7 +12,7 @@ namespace {
 
 void print(Log::Level level, std::string_view category, std::string_view message) {
     if (level == Log::Level::debug && !std::getenv("KESTRUN_DEBUG")) return;
-    constexpr std::array levels{"debug", "info", "error"};
+    constexpr std::array levels{"debug", "info", "warning", "error"};
     auto line = concat(levels[static_cast<std::size_t>(level)], " [", category, "] ", message);
     // Messages quote outside input, which must neither forge a line nor steer the terminal.
     std::ranges::replace_if(
@@ -34,6 +34,10 @@ void Log::debug(std::string_view message) const {
 
 void Log::info(std::string_view message) const {
     sink()(Level::info, category_, message);
+}
+
+void Log::warning(std::string_view message) const {
+    sink()(Level::warning, category_, message);
 }
 
 void Log::error(std::string_view message) const {

@@ -10,7 +10,7 @@ namespace kestrun {
 /// One category of the program's log, which goes to standard error a line at a time.
 class Log {
 public:
-    enum class Level { debug, info, error };
+    enum class Level { debug, info, warning, error };
     using Sink = std::function<void(Level level, std::string_view category, std::string_view message)>;
 
     /// Stands in a message for the user's own data, such as a URL.
@@ -21,6 +21,8 @@ public:
     /// Printed only when KESTRUN_DEBUG is set.
     void debug(std::string_view message) const;
     void info(std::string_view message) const;
+    /// Something that the user may want to mend, while the program goes on as well as it can.
+    void warning(std::string_view message) const;
     void error(std::string_view message) const;
 
     /// Sends every line to `sink` instead, for as long as the result is kept.

@@ -37,6 +37,9 @@ public:
     /// After `hasCompositor` or `blursBehind` has changed.
     Signal<> compositorChanged;
 
+    /// Whether a tray is there to take the program's icon, of either kind that the toolkit docks into.
+    virtual bool hasTray() = 0;
+
     /// Asks for the blur behind these rectangles, in the window's own device pixels from its top-left
     /// corner; none asks for no blur. The request lasts as long as the window and waits for a desktop that
     /// blurs.

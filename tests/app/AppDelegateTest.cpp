@@ -65,6 +65,39 @@ TEST_F(App, OnlyTakenShortcutsAreReportedAsFailed) {
     EXPECT_EQ(app->registerShortcuts(), std::vector<Command>{PresetCommand::top});
 }
 
+TEST_F(App, WithoutATraySaysOnceWhereTheMenuAndSettingsAreAndThatTheIconWillCome) {
+    const auto panelKeys = *Command(Command::showHUD).defaultShortcut();
+    const std::tuple<bool, std::vector<KeyCombo>, std::string> cases[] = {
+        {true, {}, ""},
+        {false,
+         {},
+         "No tray is running, so Kestrun's icon has nowhere to go.\n"
+         "Open the layout panel with ⌃⌥Space; Settings is under its gear.\n"
+         "The icon appears as soon as a tray starts."},
+        {false,
+         {panelKeys},
+         "No tray is running, so Kestrun's icon has nowhere to go.\n"
+         "The layout panel has no key that works, so the menu and Settings wait for a tray.\n"
+         "The icon appears as soon as a tray starts."},
+    };
+    for (const auto& [tray, taken, message] : cases) {
+        desktop.ownWindows.tray = tray;
+        desktop.hotKeys.taken = taken;
+        log.clear();
+        launch();
+        EXPECT_EQ(toast(), message);
+        EXPECT_EQ(std::ranges::count(log.lines(),
+                                     "App: no tray is running; the icon appears as soon as one starts"),
+                  tray ? 0 : 1);
+        desktop.advance(9.9);
+        EXPECT_EQ(toast(), message);
+        app->registerShortcuts();
+        desktop.advance(0.1);
+        EXPECT_EQ(toast(), "");
+        app.reset();
+    }
+}
+
 TEST_F(App, NoticesThePermissionArrivingAndThenChecksTiling) {
     desktop.trusted = false;
     desktop.systemTiling.switches = {{SystemTilingFeature::edgeDrag, true}};
@@ -187,15 +220,17 @@ TEST_F(App, AutomaticPanelsAreSolidUnlessTheDesktopBlursBehindThem) {
     ASSERT_NE(panel, nullptr);
     struct Case {
         PanelBackground background;
-        bool blur, isSolid;
+        bool compositor, blur, isSolid;
     };
-    for (const auto [background, blur, isSolid] : {
-             Case{PanelBackground::automatic, false, true},
-             {PanelBackground::automatic, true, false},
-             {PanelBackground::translucent, false, false},
-             {PanelBackground::opaque, true, true},
+    for (const auto [background, compositor, blur, isSolid] : {
+             Case{PanelBackground::automatic, true, false, true},
+             {PanelBackground::automatic, true, true, false},
+             {PanelBackground::translucent, true, false, false},
+             {PanelBackground::translucent, false, false, true},
+             {PanelBackground::opaque, true, true, true},
          }) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(background) << blur);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(background) << compositor << blur);
+        desktop.ownWindows.setCompositor(compositor);
         desktop.ownWindows.setBlur(blur);
         PanelAppearance::shared().setBackground(background);
         Widgets::settle();
@@ -203,6 +238,7 @@ TEST_F(App, AutomaticPanelsAreSolidUnlessTheDesktopBlursBehindThem) {
         const QColor edge = panel->grab().toImage().pixelColor(panel->width() - 4, panel->height() / 2);
         EXPECT_EQ(edge.alpha() == 255, isSolid);
         EXPECT_EQ(desktop.ownWindows.blurRegions[panel->winId()].empty(), isSolid || !blur);
+        EXPECT_EQ(PanelAppearance::shared().isOpaque(), isSolid);
     }
     PanelAppearance::shared().setBackground(PanelBackground::automatic);
 }
@@ -222,6 +258,25 @@ TEST_F(App, URLsPlaceSilentlyNeverReplaceAWorkspaceAndStayOutOfTheLog) {
     app->open("https://example.org/secret");
     EXPECT_EQ(desktop.shell.beeps, 2);
     EXPECT_THAT(log.lines(), Each(Not(testing::ContainsRegex("secret|://right|workspace/save"))));
+}
+
+TEST_F(App, ANameFromALinkCantTurnAToastRound) {
+    launch();
+    const std::pair<const char*, const char*> cases[] = {
+        {"kestrun://tile?group=%E2%80%AE", "Group \" \" not found (run kstr groups to see them)"},
+        {"kestrun://ws/restore/%E2%81%A7Dev",
+         "Workspace \" Dev\" not found (run kstr workspace list to see them)"},
+        {"kestrun://%E2%80%AEleft", "Unknown command:  left (run kstr help to see the commands)"},
+    };
+    for (const auto& [url, message] : cases) {
+        app->open(url);
+        EXPECT_EQ(toast(), message) << url;
+    }
+
+    auto named = workspace({});
+    named.name = "\u202EDesk";
+    app->restore(named);
+    EXPECT_EQ(toast(), "\" Desk\" has no saved windows");
 }
 
 } // namespace

@@ -185,6 +185,9 @@ TEST_F(CLIHandlerTest, SaysWhyNothingWasDone) {
         {"place --grid 1x1 --from 0,0 --title x", "No window with \"x\" in its title"},
         {"tile --group Dev", "Group \"Dev\" not found (run kstr groups to see them)"},
         {"ws restore Dev", "Workspace \"Dev\" not found (run kstr workspace list to see them)"},
+        // A name from outside can't turn the words after it round.
+        {"tile --group \u202E", "Group \" \" not found (run kstr groups to see them)"},
+        {"left --app \u2067x", "No running app named \" x\""},
     };
     for (const auto& [line, message] : cases) EXPECT_EQ(kstr(line), failure(message)) << line;
 

@@ -1,17 +1,19 @@
 #include "control/InstanceLock.h"
 
+#include "support/LogCapture.h"
 #include "support/OtherAccount.h"
 #include "support/TempDir.h"
 
 #include "core/text/Concat.h"
 
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <grp.h>
-#include <gtest/gtest.h>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <sys/xattr.h>
 
 #include <array>
 #include <functional>
@@ -59,6 +61,21 @@ TEST(InstanceLock, AFolderThatCannotBeMadeIsRefused) {
     home.write("share", "a file in the way");
     EXPECT_EQ(refusal(home / "share/Kestrun"),
               "cannot make the data folder " + (home / "share/Kestrun").native() + ": Not a directory");
+}
+
+TEST(InstanceLock, MakesWhatIsMissingAtTheEndOfTheUsersOwnLinks) {
+    const TempDir home;
+    fs::create_symlink("real/share", home / "share");
+    EXPECT_TRUE(locks(home / "share/Kestrun"));
+    EXPECT_EQ(permissionsOf(home / "real/share/Kestrun"), fs::perms::owner_all);
+    EXPECT_EQ(permissionsOf(home / "real"), fs::perms::owner_all);
+}
+
+TEST(InstanceLock, FoldersOfAFileSystemWithoutAccessListsAreJudgedByTheirModes) {
+    // /proc keeps none, as some network and user-space file systems don't: the walk gets as far as the
+    // making.
+    EXPECT_THAT(refusal("/proc/self/Kestrun"),
+                testing::StartsWith("cannot make the data folder /proc/self/Kestrun: "));
 }
 
 TEST(InstanceLock, WhatStandsInPlaceOfTheLockFileIsSetAside) {
@@ -125,34 +142,33 @@ TEST_F(InstanceLockAgainstOthers, ClosesAFolderThatOthersCouldWriteToAndReplaces
     EXPECT_TRUE(isTaken(folder));
 }
 
-/// The system's form of "u::rwx,u:54321:rwx,g::r-x,m::rwx,o::r-x": one more account may write.
-std::vector<unsigned char> accessList() {
-    constexpr std::uint32_t none = 0xFFFF'FFFF;
-    const std::tuple<std::uint16_t, std::uint16_t, std::uint32_t> entries[] = {
-        {0x01, 7, none}, {0x02, 7, OtherAccount::id}, {0x04, 5, none}, {0x10, 7, none}, {0x20, 5, none}};
-    std::vector<unsigned char> bytes{2, 0, 0, 0};
-    const auto append = [&bytes](std::uint32_t value, int size) {
-        for (int byte = 0; byte < size; ++byte)
-            bytes.push_back(static_cast<unsigned char>(value >> (8 * byte)));
-    };
-    for (const auto& [tag, permissions, id] : entries) {
-        append(tag, 2);
-        append(permissions, 2);
-        append(id, 4);
-    }
-    return bytes;
+void setAccessList(const fs::path& path, const std::string& text) {
+    const acl_t list = ::acl_from_text(text.c_str());
+    ASSERT_NE(list, nullptr) << text;
+    EXPECT_EQ(::acl_set_file(path.c_str(), ACL_TYPE_ACCESS, list), 0) << text;
+    ::acl_free(list);
+}
+
+/// An access list that names the other account, or its group, with what follows.
+std::string naming(const char* rest) {
+    return concat("u::rwx,g::rwx,o::r-x,", rest);
 }
 
 /// Root sees through permissions, so a case that needs an ordinary user runs as a second account.
-bool refusesAs(uid_t user, const fs::path& folder) {
+bool holdsAs(uid_t user, const std::function<bool()>& condition) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(2);
-        ::_exit(std::holds_alternative<InstanceLock::Refused>(InstanceLock::acquire(folder)) ? 0 : 1);
+        ::_exit(condition() ? 0 : 1);
     }
     int status = -1;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
+}
+
+bool refusesAs(uid_t user, const fs::path& folder) {
+    return holdsAs(
+        user, [&] { return std::holds_alternative<InstanceLock::Refused>(InstanceLock::acquire(folder)); });
 }
 
 TEST_F(InstanceLockAgainstOthers, RefusesAFolderOfAnotherAccountThatTheUserCannotRead) {
@@ -192,13 +208,18 @@ TEST_F(InstanceLockAgainstOthers, RefusesAFolderThatAnotherAccountCouldPutSometh
          },
          ""},
         {"open to another account through an access list",
-         [](const fs::path& above) {
-             ASSERT_EQ(::chown(above.c_str(), 0, 0), 0);
-             fs::permissions(above, fs::perms(0775));
-             const auto list = accessList();
-             ASSERT_EQ(::setxattr(above.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
-         },
+         [](const fs::path& above) { setAccessList(above, naming("u:54321:rwx,m::rwx")); },
          "other accounts can write to {above}, on the way to the data folder {folder}"},
+        {"open to another group through an access list",
+         [](const fs::path& above) { setAccessList(above, naming("g:54321:-wx,m::rwx")); },
+         "other accounts can write to {above}, on the way to the data folder {folder}"},
+        // As a display manager leaves a home, to read the user's picture.
+        {"open to a group of the user alone, and searchable by another account",
+         [](const fs::path& above) { setAccessList(above, naming("u:54321:--x,m::rwx")); }, ""},
+        {"open to a group of the user alone, and readable by another account",
+         [](const fs::path& above) { setAccessList(above, naming("u:54321:r-x,m::rwx")); }, ""},
+        {"open to another account through an access list whose mask takes it back",
+         [](const fs::path& above) { setAccessList(above, naming("u:54321:rwx,g:54321:rwx,m::r-x")); }, ""},
         {"of another account", giveAway,
          "other accounts can write to {above}, on the way to the data folder {folder}"},
         {"holding a link of another account",
@@ -224,6 +245,75 @@ TEST_F(InstanceLockAgainstOthers, RefusesAFolderThatAnotherAccountCouldPutSometh
         else
             EXPECT_EQ(refusal(dataFolder), expected) << what;
     }
+}
+
+TEST_F(InstanceLockAgainstOthers, MakesNoFolderBeforeTheWayToItIsFoundSafe) {
+    fs::create_directories(home / "Documents");
+    const auto shared = home / "shared", open = home / "open";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms(01777));
+    fs::create_symlink(home / "Documents", shared / "vdata");
+    ASSERT_EQ(::lchown((shared / "vdata").c_str(), OtherAccount::id, OtherAccount::id), 0);
+    fs::create_directory(open);
+    fs::permissions(open, fs::perms(0777));
+
+    EXPECT_EQ(refusal(shared / "vdata/Kestrun"),
+              concat((shared / "vdata").native(), ", on the way to the data folder ",
+                     (shared / "vdata/Kestrun").native(), ", is a link of another account"));
+    EXPECT_EQ(refusal(open / "share/Kestrun"),
+              concat("other accounts can write to ", open.native(), ", on the way to the data folder ",
+                     (open / "share/Kestrun").native()));
+    EXPECT_TRUE(home.list("Documents").empty());
+    EXPECT_TRUE(home.list("open").empty());
+}
+
+fs::perms accessOf(const fs::path& path) {
+    return fs::status(path).permissions();
+}
+
+TEST_F(InstanceLockAgainstOthers, TakesWriteAccessOffTheUsersFilesFromOthersAndLeavesTheRest) {
+    const LogCapture log;
+    const auto otherGroup = static_cast<gid_t>(OtherAccount::id);
+    const auto make = [&](const char* name, fs::perms permissions) {
+        home.write(name, "[]");
+        fs::permissions(home / name, permissions);
+    };
+    // A copy from a stick, reached through the user's own link.
+    make("dotfiles/settings.json", fs::perms(0666));
+    fs::permissions(home / "dotfiles", fs::perms(0755));
+    fs::create_symlink(home / "dotfiles/settings.json", folder / "settings.json");
+    make("Kestrun/workspaces.json", fs::perms(0664));
+    ASSERT_EQ(::chown((folder / "workspaces.json").c_str(), ::geteuid(), otherGroup), 0);
+    make("Kestrun/rules.json", fs::perms(0644));
+    setAccessList(folder / "rules.json", "u::rw-,u:54321:rw-,g::r--,m::rw-,o::r--");
+    // What belongs to another account is set aside when it is loaded, and not changed through.
+    make("notes", fs::perms(0666));
+    fs::create_symlink(home / "notes", folder / "groups.json");
+    ASSERT_EQ(::lchown((folder / "groups.json").c_str(), OtherAccount::id, OtherAccount::id), 0);
+    make("Kestrun/other.json", fs::perms(0666));
+
+    const std::vector<std::string> names{"settings.json", "workspaces.json", "rules.json", "groups.json"};
+    const auto lock = InstanceLock::acquire(folder, names);
+    ASSERT_TRUE(std::holds_alternative<InstanceLock>(lock));
+
+    for (const auto* name : {"settings.json", "workspaces.json", "rules.json"}) {
+        const auto path = folder / name;
+        EXPECT_FALSE(holdsAs(OtherAccount::id, [&] {
+            return static_cast<bool>(FileDescriptor(::open(path.c_str(), O_WRONLY)));
+        })) << name;
+        EXPECT_TRUE(holdsAs(OtherAccount::id, [&] {
+            return static_cast<bool>(FileDescriptor(::open(path.c_str(), O_RDONLY)));
+        })) << name;
+    }
+    EXPECT_EQ(accessOf(home / "dotfiles/settings.json"), fs::perms(0664)) << "the user's own group may write";
+    EXPECT_EQ(accessOf(folder / "workspaces.json"), fs::perms(0644));
+    EXPECT_EQ(accessOf(folder / "rules.json"), fs::perms(0644));
+    EXPECT_EQ(accessOf(home / "notes"), fs::perms(0666));
+    EXPECT_EQ(accessOf(folder / "other.json"), fs::perms(0666)) << "not one of the files named";
+    EXPECT_THAT(log.lines(),
+                testing::ElementsAre("Settings: took write access to settings.json from other accounts",
+                                     "Settings: took write access to workspaces.json from other accounts",
+                                     "Settings: took write access to rules.json from other accounts"));
 }
 
 } // namespace

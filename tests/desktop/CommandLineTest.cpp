@@ -45,11 +45,33 @@ TEST(CommandLine, TilesSavesAndRestoresRealWindowsLaunchingWhatIsMissing) {
     EXPECT_EQ(desktop.frame(launched), rightHalf);
 }
 
+// It stays larger than each half by less than the tolerance, so it counts as placed; it still ends on the
+// display.
+TEST(CommandLine, AWindowALittleLargerThanItsHalfEndsOnTheDisplay) {
+    constexpr Size half{948, 528};
+    constexpr double larger = 14;
+    Desktop desktop;
+    const Size decoration = [&] {
+        const TestWindow probe(desktop.x(), {});
+        const Rect frame = desktop.frame(probe.id());
+        return Size{frame.width - 300, frame.height - 200};
+    }();
+    const TestWindow window(desktop.x(), {.minimumSize = Size{half.width + larger - decoration.width,
+                                                              half.height + larger - decoration.height}});
+    KestrunProcess kestrun(desktop);
+
+    EXPECT_EQ(kestrun.kstr({"right", "--app", "TestWindow"}).output, "Arranged 1 window(s)\n");
+    EXPECT_EQ(desktop.frame(window.id()), (Rect{1920 - half.width - larger, 8, half.width + larger, 1064}));
+    EXPECT_EQ(kestrun.kstr({"bottom", "--app", "TestWindow"}).output, "Arranged 1 window(s)\n");
+    EXPECT_EQ(desktop.frame(window.id()), (Rect{8, 1080 - half.height - larger, 1904, half.height + larger}));
+}
+
 TEST(CommandLine, URLsReachTheRunningInstanceOrStartOne) {
     Desktop desktop;
     const auto window = desktop.launch({"xlogo"});
     desktop.activate(window);
     KestrunProcess kestrun(desktop, {.arguments = {"kestrun://right"}});
+    kestrun.waitOutTrayNotice();
     EXPECT_EVENTUALLY(desktop.frame(window), rightHalf);
 
     // The desktop entry that we ship, found as it is once installed.
@@ -69,7 +91,7 @@ TEST(CommandLine, URLsReachTheRunningInstanceOrStartOne) {
                               "over to the running instance\n");
     EXPECT_EQ(kestrun.kstr({"status"}).status, 0);
 
-    EXPECT_EQ(ChildProcess::run({KestrunProcess::program, "-style", "kestrun://nonsense"}).status, 0);
+    EXPECT_EQ(ChildProcess::run({KestrunProcess::program, "kestrun://nonsense"}).status, 0);
     desktop.waitForRole("toast");
     EXPECT_THAT(kestrun.log(), Not(HasSubstr("kestrun://left")));
 }

@@ -1,6 +1,7 @@
 // What goes wrong around Kestrun in a long day, and what must still hold afterwards.
 
 #include "control/InstanceLock.h"
+#include "core/files/Files.h"
 #include "core/saved/Rule.h"
 #include "core/saved/Workspace.h"
 #include "core/text/Concat.h"
@@ -132,6 +133,24 @@ TEST_F(DiskFault, ASaveThatFindsNoRoomSaysWhyAndLeavesTheFileAndTheListAsTheyWer
                                       Field(&Workspace::name, "Other")));
 }
 
+TEST_F(DiskFault, ASaveThatTheNextStartCouldNotReadIsRefusedAndEverySavedWorkspaceComesBack) {
+    // Full but for a few bytes, as after many saves of many windows.
+    std::vector<Workspace> full{{.id = Uuid::random()}};
+    full[0].name.resize(Files::largestFile - 50 - WorkspaceFile::encode(full).size(), 'x');
+    desktop.home().write(workspacesFile, WorkspaceFile::encode(full));
+    start();
+    kestrun->allowInLog("failed to save");
+    const auto refused = kstr({"workspace", "save", "New 0"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors,
+              "Couldn't save \"New 0\" (the workspaces file would pass 4 MiB; remove some workspaces)\n");
+
+    kestrun.reset();
+    start();
+    EXPECT_THAT(kstr({"workspace", "list"}).output, HasSubstr("1 workspace(s)"));
+    EXPECT_THAT(files(), Each(EndsWith(".json")));
+}
+
 TEST_F(DiskFault, WithoutADataFolderItSaysWhyAndDoesNotStart) {
     // Without the lock in it, a second start would take the sockets of the first.
     desktop.home().write(KestrunProcess::dataFolder, "in the way");
@@ -147,6 +166,7 @@ struct WindowManagerFault : Fault {};
 
 TEST_F(WindowManagerFault, WhileItIsFrozenNothingIsReportedAsDone) {
     start();
+    kestrun->waitOutTrayNotice();
     ASSERT_EQ(kstr({"workspace", "save", "Desk"}).status, 0);
     desktop.windowManager().freeze();
     const ChildProcess::Arguments requests[] = {

@@ -34,6 +34,7 @@ TEST(HotKeys, AToastTakesNeitherTheKeyboardNorClicks) {
     desktop.place(front, {50, 50, 300, 300});
     desktop.activate(front);
     KestrunProcess kestrun(desktop);
+    kestrun.waitOutTrayNotice();
 
     Input::key("ctrl+alt+z");
     const Rect toast = desktop.x().area(desktop.waitForRole("toast"));

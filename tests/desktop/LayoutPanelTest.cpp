@@ -177,6 +177,7 @@ TEST_F(LayoutPanel, ClickElsewhereHidesItWithoutKeepOpen) {
 
 TEST_F(LayoutPanel, WindowThatClosedWhileListedGivesFeedbackAndAFreshList) {
     start();
+    kestrun->waitOutTrayNotice();
     desktop.quit(first);
     Input::key("a");
     desktop.waitForRole("toast");

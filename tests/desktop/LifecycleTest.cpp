@@ -6,6 +6,7 @@
 
 #include "control/InstanceLock.h"
 #include "core/text/Concat.h"
+#include "core/text/Pieces.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,6 +21,7 @@ using testing::AnyOf;
 using testing::Each;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(Lifecycle, ASecondStartLeavesTheFirstAloneAndAnInterruptOrHangUpQuitsCleanly) {
     Desktop desktop;
@@ -101,6 +103,7 @@ TEST(Lifecycle, RefusesFoldersThatAreNotSafeFromOtherAccounts) {
     }
     for (const auto* folder : {"theirs/Kestrun", "config/Kestrun", "shared/Kestrun"})
         EXPECT_TRUE(home.list(folder).empty()) << folder;
+    EXPECT_TRUE(home.list("open").empty()) << "made on a way that others could change";
 }
 
 TEST(Lifecycle, SetsAsideWhatAnotherAccountLeftInItsFoldersWhileTheyWereOpen) {
@@ -157,12 +160,61 @@ TEST(Lifecycle, TheTrayMenusKeysWorkWhileItIsOpen) {
     EXPECT_EQ(kestrun.process().wait(), 0);
 }
 
+TEST(Lifecycle, WithoutATrayItSaysSoOnceAndTheIconComesWithALaterTray) {
+    Desktop desktop;
+    {
+        Tray tray(desktop);
+        KestrunProcess kestrun(desktop);
+        EXPECT_THAT(kestrun.log(), Not(HasSubstr("no tray")));
+    }
+    KestrunProcess kestrun(desktop);
+    EXPECT_EQ(split(kestrun.log(), "[App] no tray is running").size(), 2u);
+    desktop.waitForRole("toast");
+    Tray tray(desktop);
+    tray.openMenu();
+    EXPECT_EQ(split(kestrun.log(), "no tray").size(), 2u);
+}
+
 TEST(Lifecycle, WithoutADisplayItSaysSoInOneLine) {
     const TempDir home;
     const auto result =
         ChildProcess::run({KestrunProcess::program}, {"DISPLAY=", "XDG_DATA_HOME=" + home.path().string()});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.errors, "kestrun: cannot open an X display; is DISPLAY set?\n");
+}
+
+TEST(Lifecycle, OptionsAreAnsweredWithoutMakingOrStartingAnything) {
+    const TempDir home;
+    const ChildProcess::Arguments bare = {"DISPLAY=",       "HOME=" + home.path().string(),
+                                          "XDG_DATA_HOME=", "XDG_CONFIG_HOME=",
+                                          "LANGUAGE=",      "LC_ALL=C"};
+    for (const char* option : {"--help", "-h"}) {
+        const auto result = ChildProcess::run({KestrunProcess::program, option}, bare);
+        EXPECT_EQ(result.status, 0) << option;
+        EXPECT_THAT(result.output, HasSubstr("kstr help")) << option;
+        EXPECT_EQ(result.errors, "") << option;
+    }
+    const auto version = ChildProcess::run({KestrunProcess::program, "--version"}, bare);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_THAT(version.output, testing::StartsWith("kestrun 1."));
+    const auto unknown = ChildProcess::run({KestrunProcess::program, "-style", "kestrun://undo"}, bare);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_THAT(unknown.errors, HasSubstr("unknown option -style"));
+    EXPECT_THAT(home.list(""), testing::IsEmpty());
+
+    // Beside a running instance they hand nothing over to it.
+    Desktop desktop;
+    KestrunProcess kestrun(desktop);
+    for (const char* option : {"--version", "--help", "-h", "--nonsense"}) {
+        const auto result = ChildProcess::run({KestrunProcess::program, option});
+        EXPECT_EQ(result.status, option == std::string("--nonsense") ? 2 : 0) << option;
+    }
+    kestrun.waitOutTrayNotice();
+    EXPECT_EQ(ChildProcess::run({KestrunProcess::program, "kestrun://nonsense"}).status, 0);
+    desktop.waitForRole("toast");
+    const auto log = kestrun.log();
+    EXPECT_EQ(split(log, "[URL] rejected").size(), 2u) << log;
+    EXPECT_THAT(log, Not(HasSubstr("Not a kestrun:// URL")));
 }
 
 TEST(Lifecycle, WorksWithoutAMessageBus) {

@@ -81,6 +81,8 @@ TEST_F(Palette, CastsAShadowOverAWhiteWindowOnlyWithACompositor) {
     desktop.place(white, {700, 600, 1100, 400});
     desktop.activate(window);
     start();
+    // The toast would lie in the way of the shadow.
+    kestrun->waitOutTrayNotice();
     open();
     const Rect card = desktop.x().area(palette);
     const Point below{card.midX(), card.maxY() + 6};

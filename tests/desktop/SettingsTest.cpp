@@ -95,7 +95,7 @@ TEST_F(SettingsWindow, ARecordedShortcutMovesAWindow) {
 }
 
 TEST_F(SettingsWindow, RecordsKeysOfTheWindowManagerAndModifierTaps) {
-    kestrun.allowInLog(concat("failed for keyCode ", KeyCode::tab));
+    kestrun.allowInLog("(Alt+Tab) is held by another program");
     EXPECT_EQ(record("alt+Tab"), (KeyCombo{.keyCode = KeyCode::tab, .option = true}));
 
     const std::string rightSuper = "134";

@@ -112,6 +112,28 @@ TEST_F(Kstr, TellsAnAbsentSilentOrForeignServerApart) {
     EXPECT_THAT(run({"status"}), FieldsAre(1, "", StartsWith("Couldn't read the reply")));
 }
 
+TEST_F(Kstr, AProgramThatTakesNobodyMoreIsBusyNotStopped) {
+    server.stop();
+    // As a program behind a flood of clients: it listens, and its queue is full.
+    const auto address = SocketAddress::of(socket).value();
+    const FileDescriptor listener(::socket(AF_UNIX, SOCK_STREAM, 0));
+    ASSERT_EQ(::bind(listener.get(), address.get(), address.size()), 0);
+    ASSERT_EQ(::listen(listener.get(), 0), 0);
+    std::vector<FileDescriptor> queue;
+    for (;;) {
+        FileDescriptor client(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        if (::connect(client.get(), address.get(), address.size()) != 0) break;
+        queue.push_back(std::move(client));
+    }
+    ASSERT_EQ(errno, EAGAIN);
+
+    // kstr waits a while for a place first.
+    EXPECT_THAT(
+        run({"status"}),
+        FieldsAre(3, "",
+                  "Kestrun is busy with other requests and didn't take this one; try again in a moment\n"));
+}
+
 TEST_F(Kstr, SendsNothingToASocketOfAnotherAccount) {
     if (!OtherAccount::available()) GTEST_SKIP() << "needs root, to act as another account";
     server.stop();
@@ -144,12 +166,13 @@ TEST_F(Kstr, AlignsListingsByTheWidthOfTheirCharacters) {
 }
 
 TEST_F(Kstr, ControlCharactersNeverReachTheTerminal) {
-    reply = {true, "1\a", Items{{{"title", "a\x1B[2J\nb\u009Bc\x7F."}}}};
-    EXPECT_THAT(run({"windows"}), FieldsAre(0, "TITLE\na [2J b c .\n1 \n", ""));
+    reply = {true, "1\a", Items{{{"title", "a\x1B[2J\nb\u009Bc\x7F\u202E\u2066."}}}};
+    EXPECT_THAT(run({"windows"}), FieldsAre(0, "TITLE\na [2J b c   .\n1 \n", ""));
     EXPECT_THAT(
         run({"windows", "--json"}),
         FieldsAre(0,
-                  R"({"items":[{"title":"a\u001b[2J\nb\u009bc\u007f."}],"message":"1\u0007","ok":true})"
+                  R"({"items":[{"title":"a\u001b[2J\nb\u009bc\u007f\u202e\u2066."}],"message":"1\u0007",)"
+                  R"("ok":true})"
                   "\n",
                   ""));
 }

@@ -64,7 +64,8 @@ bool FakeHotKeys::isRegistered(const KeyCombo& combo) const {
 HotKeys::Registration FakeHotKeys::registerKey(std::int64_t keyCode, Modifiers modifiers,
                                                std::function<void()> action) {
     const KeyCombo combo{keyCode, modifiers.command, modifiers.control, modifiers.option, modifiers.shift};
-    if (isRegistered(combo) || std::ranges::count(taken, combo) > 0) return {.status = takenStatus};
+    if (isRegistered(combo) || std::ranges::count(taken, combo) > 0)
+        return {.status = takenStatus, .taken = true};
     return {.grab = keys_[{keyCode, combo.modifierSymbols()}].connect(std::move(action))};
 }
 

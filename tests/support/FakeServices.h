@@ -64,6 +64,7 @@ public:
     std::map<Handle, std::vector<Rect>> blurRegions;
     /// The window that was last given the keyboard.
     Handle focused = 0;
+    bool tray = true;
     std::function<void(Handle)> onFocus;
 
     void setRole(Handle window, std::string_view role) override { roles[window] = role; }
@@ -75,6 +76,7 @@ public:
     }
     bool hasCompositor() override { return hasCompositor_; }
     bool blursBehind() override { return hasCompositor_ && blursBehind_; }
+    bool hasTray() override { return tray; }
     void setBlurRegion(Handle window, std::span<const Rect> region) override {
         blurRegions[window].assign(region.begin(), region.end());
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 
 namespace kestrun {
 
@@ -20,7 +21,16 @@ TempDir::~TempDir() {
 }
 
 void TempDir::write(const std::filesystem::path& name, std::string_view contents) const {
+    if (contents.size() > Files::largestFile) return writeOversized(path_ / name, contents);
     if (const auto error = Files::write(path_ / name, contents)) throw std::system_error(error, name);
+}
+
+/// Kestrun writes nothing that it wouldn't read back, but tests need such files all the same.
+void TempDir::writeOversized(const std::filesystem::path& path, std::string_view contents) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    if (!file.flush()) throw std::system_error(errno, std::generic_category(), path);
 }
 
 std::string TempDir::read(const std::filesystem::path& name) const {

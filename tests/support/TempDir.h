@@ -28,6 +28,8 @@ public:
     std::vector<std::string> list(const std::filesystem::path& folder = {}) const;
 
 private:
+    static void writeOversized(const std::filesystem::path& path, std::string_view contents);
+
     std::filesystem::path path_;
 };
 

@@ -1,5 +1,6 @@
 #include "core/files/Files.h"
 
+#include "core/files/Accounts.h"
 #include "core/files/FileDescriptor.h"
 #include "core/text/Concat.h"
 
@@ -63,11 +64,16 @@ std::error_code writeAndFlush(const FileDescriptor& file, std::string_view conte
     return ::fsync(file.get()) == 0 ? std::error_code{} : lastError();
 }
 
-/// Only from a file of the user's: another account's could hand its readers and writers our data.
+/// Only from a file of the user's: another account's could hand its readers and writers our data. Nobody else
+/// gets to write to the new file, whatever the old one allowed; the draft's group may not be the old one's.
 void copyPermissions(const fs::path& from, const FileDescriptor& to) {
-    struct stat info {};
-    if (::lstat(from.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
-        ::fchmod(to.get(), info.st_mode & ACCESSPERMS);
+    struct stat info {
+    }, draft{};
+    if (::lstat(from.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return;
+    if (::fstat(to.get(), &draft) != 0) return;
+    auto mode = info.st_mode & ACCESSPERMS & ~S_IWOTH;
+    if ((mode & S_IWGRP) != 0 && !Accounts::holdsOnlyTheUser(draft.st_gid)) mode &= ~S_IWGRP;
+    ::fchmod(to.get(), mode);
 }
 
 /// Makes a rename survive a power cut. Some file systems can't, and the file is in place all the same.
@@ -141,6 +147,7 @@ std::optional<std::string> readOwn(const fs::path& path) {
 }
 
 std::error_code write(const fs::path& path, std::string_view contents) {
+    if (contents.size() > largestFile) return std::make_error_code(std::errc::file_too_large);
     const auto entry = examine(path);
     if (const auto* other = std::get_if<NotOwnFile>(&entry)) return std::make_error_code(other->reason);
     if (const auto* unknown = std::get_if<Unexaminable>(&entry)) return unknown->error;

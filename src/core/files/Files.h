@@ -52,10 +52,12 @@ std::optional<std::string> read(const std::filesystem::path& path);
 std::optional<std::string> readOwn(const std::filesystem::path& path);
 
 /// Replaces the file in a single step, and returns once the new contents are on the disk. Writes only where
-/// `examine` finds the user's own file, or nothing yet.
+/// `examine` finds the user's own file, or nothing yet, and never more than `read` would take back:
+/// `std::errc::file_too_large`.
 ///
-/// Missing folders are created for the user alone. An existing file keeps its permissions and a new one is
-/// private to the user. A symbolic link stays one: the file it points to is replaced.
+/// Missing folders are created for the user alone. An existing file keeps its permissions, but for any that
+/// would let another account write to it, and a new one is private to the user. A symbolic link stays one:
+/// the file it points to is replaced.
 [[nodiscard]] std::error_code write(const std::filesystem::path& path, std::string_view contents);
 
 /// Renames what stands at the path, a link itself and never what it leads to, to the first free name of

@@ -11,7 +11,8 @@
 namespace kestrun {
 
 std::optional<LineClient> LineClient::connect(const std::filesystem::path& socket,
-                                              std::chrono::seconds patience) {
+                                              std::chrono::seconds patience,
+                                              std::chrono::seconds placeInQueue) {
     const auto address = SocketAddress::of(socket);
     if (!address) {
         errno = ENAMETOOLONG;
@@ -20,11 +21,16 @@ std::optional<LineClient> LineClient::connect(const std::filesystem::path& socke
     FileDescriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!connection) return std::nullopt;
 
-    const timeval limit{.tv_sec = patience.count()};
-    for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
-        ::setsockopt(connection.get(), SOL_SOCKET, option, &limit, sizeof limit);
+    const auto limitWaits = [&connection](std::chrono::seconds limit) {
+        const timeval time{.tv_sec = limit.count()};
+        for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
+            ::setsockopt(connection.get(), SOL_SOCKET, option, &time, sizeof time);
+    };
+    // While the queue is full, connecting waits as long as sending may.
+    limitWaits(placeInQueue);
     if (TEMP_FAILURE_RETRY(::connect(connection.get(), address->get(), address->size())) != 0)
         return std::nullopt;
+    limitWaits(patience);
     if (!isSameAccount(connection.get())) {
         errno = foreignServer;
         return std::nullopt;

@@ -20,10 +20,16 @@ public:
     /// What `errno` holds when the socket is another account's: not ours to talk to.
     static constexpr int foreignServer = EPERM;
 
-    /// None, with the reason in `errno`, when nothing listens there or `foreignServer` when another
-    /// account does, before anything was sent. `patience` bounds this and every later wait.
+    /// What `errno` holds when the program's queue of clients stayed full for all of `placeInQueue`: it runs,
+    /// but takes nobody more.
+    static constexpr int busyServer = EAGAIN;
+
+    /// None, with the reason in `errno`, when nothing listens there, `foreignServer` when another account
+    /// does or `busyServer`, before anything was sent. Waiting for a place in the program's queue takes at
+    /// most `placeInQueue`; `patience` bounds every later wait.
     static std::optional<LineClient> connect(const std::filesystem::path& socket,
-                                             std::chrono::seconds patience);
+                                             std::chrono::seconds patience,
+                                             std::chrono::seconds placeInQueue);
 
     /// Whether all the bytes went out.
     bool send(std::string_view bytes);

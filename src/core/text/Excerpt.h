@@ -9,17 +9,21 @@ namespace kestrun {
 /// How many characters of a name, title or link from outside a message quotes at the most.
 inline constexpr std::size_t longestExcerpt = 48;
 
-/// `text` as a message quotes it: longer ones end in an ellipsis after `longestExcerpt` characters, so
-/// that a link or title of any length still makes a message that fits on a screen. Never cuts a
-/// character of several bytes in two.
-inline std::string excerpt(std::string_view text) {
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        // Continuation bytes belong to the character before them.
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
-        if (characters++ == longestExcerpt) return std::string(text.substr(0, at)) + "…";
-    }
-    return std::string(text);
+/// Whether the character begins or ends an embedding, an override or an isolate of a direction of writing.
+/// One of them in a quoted name would turn the words after it round, up to the end of the line.
+constexpr bool isDirectionControl(char32_t code) {
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
+
+/// `text` with a space in place of each direction control.
+std::string withoutDirectionControls(std::string_view text);
+
+/// `text` as a message quotes it: without direction controls, and cut after `longestExcerpt` characters with
+/// an ellipsis, so that a link or title of any length still makes a message that fits on a screen. Never
+/// cuts a character of several bytes in two.
+std::string excerpt(std::string_view text);
+
+/// The excerpt between the quotation marks of the current language.
+std::string inQuotes(std::string_view text);
 
 } // namespace kestrun

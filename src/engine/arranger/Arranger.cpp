@@ -7,6 +7,25 @@
 
 namespace kestrun {
 
+namespace {
+
+/// Where a window sent to `target` may reach: the visible frame, and beyond an edge of it as far as a target
+/// that was given beyond it, which rounding to whole points alone could not have done.
+Rect reach(const Rect& visibleFrame, const Rect& target) {
+    constexpr double rounding = 1;
+    const auto low = [](double visible, double wanted) {
+        return wanted < visible - rounding ? wanted : visible;
+    };
+    const auto high = [](double visible, double wanted) {
+        return wanted > visible + rounding ? wanted : visible;
+    };
+    const Point corner{low(visibleFrame.minX(), target.minX()), low(visibleFrame.minY(), target.minY())};
+    return Rect::from(corner, {high(visibleFrame.maxX(), target.maxX()) - corner.x,
+                               high(visibleFrame.maxY(), target.maxY()) - corner.y});
+}
+
+} // namespace
+
 Arranger::Arranger(WindowService windows, ScreenService screens, Settings& settings,
                    MinimumSizeCache& minimumSizes, Scheduler& scheduler)
     : windows_(windows), screens_(screens), settings_(settings), minimumSizes_(minimumSizes),
@@ -108,14 +127,11 @@ std::vector<Arranger::Misfit> Arranger::apply(const std::vector<WindowFrame>& fr
     std::vector<WindowFrame> outside;
     for (const auto& target : frames) {
         const auto actual = recordFrame(target.window);
-        auto misfit = actual ? judge(target, *actual) : std::nullopt;
-        if (!misfit) continue;
-        if (const auto inside = pulledBack(target.frame, *actual))
-            outside.push_back({target.window, *inside});
-        misfits.push_back(std::move(*misfit));
+        if (!actual || target.window.isMinimized()) continue;
+        if (auto misfit = judge(target, *actual)) misfits.push_back(std::move(*misfit));
+        if (auto inside = keptOnScreen(target, *actual)) outside.push_back(std::move(*inside));
     }
-    AXWindow::setFrames(outside);
-    for (const auto& each : outside) recordFrame(each.window);
+    moveBack(outside);
     return misfits;
 }
 
@@ -128,8 +144,6 @@ void Arranger::recordUndoStep(const std::vector<WindowFrame>& frames) {
 
 std::optional<Arranger::Misfit> Arranger::judge(const WindowFrame& target, const Rect& actual) {
     const auto& [window, wanted] = target;
-    if (window.isMinimized()) return std::nullopt;
-
     // A window that did not even move may have ignored us, so its size proves nothing.
     if (std::abs(actual.minX() - wanted.minX()) <= placedTolerance &&
         std::abs(actual.minY() - wanted.minY()) <= placedTolerance)
@@ -140,13 +154,22 @@ std::optional<Arranger::Misfit> Arranger::judge(const WindowFrame& target, const
     return Misfit{windows_.appName(window.pid()).value_or(L("アプリ", "An app")), *reason};
 }
 
-std::optional<Rect> Arranger::pulledBack(const Rect& wanted, const Rect& actual) const {
-    if (PlacementCheck::misfit(wanted, actual) != PlacementCheck::Misfit::minimumSize) return std::nullopt;
-    const auto screen = screens_.screenFor(wanted);
+std::optional<WindowFrame> Arranger::keptOnScreen(const WindowFrame& target, const Rect& actual) const {
+    // Less than a pixel at any scale: what a frame read in pixels may be off by once it is in points.
+    constexpr double conversionSlack = 1e-3;
+    // A window where we put it stays, even where the frame's rounding to whole points takes it a little past
+    // the display: its neighbours meet it there.
+    if (ScreenGeometry::isClose(actual, target.frame, conversionSlack)) return std::nullopt;
+    const auto screen = screens_.screenFor(target.frame);
     if (!screen) return std::nullopt;
-    const Rect inside = ScreenGeometry::keptInside(actual, screen->visibleFrame);
-    if (inside == actual) return std::nullopt;
-    return inside;
+    const Rect inside = ScreenGeometry::keptInside(actual, reach(screen->visibleFrame, target.frame));
+    if (ScreenGeometry::isClose(inside, actual, conversionSlack)) return std::nullopt;
+    return WindowFrame{target.window, inside};
+}
+
+void Arranger::moveBack(const std::vector<WindowFrame>& frames) {
+    AXWindow::setFrames(frames);
+    for (const auto& each : frames) recordFrame(each.window);
 }
 
 std::optional<Rect> Arranger::recordFrame(const AXWindow& window) {

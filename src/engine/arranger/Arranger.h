@@ -163,15 +163,20 @@ private:
     /// written has no frame, and would pass for one that has closed.
     Outcome confirmed(Outcome outcome) const;
     Outcome placeOne(const AXWindow& window, const Rect& frame);
-    /// Writes the frames, writes once more those that were not taken, and judges the result. A window that
-    /// stayed too large to fit where it was put is then moved back onto its display.
+    /// Writes the frames, writes once more those that were not taken, and judges the result. Every window
+    /// that ended past its display's visible frame is then moved back onto it.
     std::vector<Misfit> apply(const std::vector<WindowFrame>& frames, bool recordUndo);
     void recordUndoStep(const std::vector<WindowFrame>& frames);
-    /// Learns from where the window ended up, and says what is wrong with it.
+    /// Learns from where a window that isn't minimised ended up, and says what is wrong with it.
     std::optional<Misfit> judge(const WindowFrame& target, const Rect& actual);
-    /// Where a window that stayed larger than `wanted` is back on its display, moved as far as it sticks out;
-    /// none when it doesn't stick out or isn't larger.
-    std::optional<Rect> pulledBack(const Rect& wanted, const Rect& actual) const;
+    /// Where a window that was sent to `target` and ended at `actual` is back within the visible frame of
+    /// that display, moved by as much as it sticks out and keeping its size; none when it doesn't stick out.
+    /// Where its target reaches beyond the visible frame, it may reach as far. Only the frame read back
+    /// counts: a window that stayed within the tolerance of its target may yet stick out.
+    std::optional<WindowFrame> keptOnScreen(const WindowFrame& target, const Rect& actual) const;
+    /// The last step of every placement: moves the windows that `keptOnScreen` found, and remembers where
+    /// they end.
+    void moveBack(const std::vector<WindowFrame>& frames);
     /// Reads the window's frame and remembers it as one that we gave it.
     std::optional<Rect> recordFrame(const AXWindow& window);
 

@@ -78,16 +78,12 @@ void Arranger::checkDrop(const std::shared_ptr<Drop>& drop, std::size_t attempt)
     const auto actual = recordFrame(drop->window);
     if (!actual) return drop->finish(Unverified::message());
 
-    if (ScreenGeometry::isClose(*actual, drop->target, placedTolerance)) {
-        minimumSizes_.lower(windows_.bundleID(drop->window.pid()), actual->size());
-        return drop->finish(std::nullopt);
-    }
-    if (attempt + 1 < dropCheckDelays.size()) return writeDrop(drop, attempt + 1);
-    if (const auto inside = pulledBack(drop->target, *actual)) {
-        drop->window.setFrame(*inside);
-        recordFrame(drop->window);
-    }
-    drop->finish(refusalMessage(drop->target, *actual, placedTolerance));
+    const bool isPlaced = ScreenGeometry::isClose(*actual, drop->target, placedTolerance);
+    if (!isPlaced && attempt + 1 < dropCheckDelays.size()) return writeDrop(drop, attempt + 1);
+    if (auto inside = keptOnScreen({drop->window, drop->target}, *actual)) moveBack({std::move(*inside)});
+    if (!isPlaced) return drop->finish(refusalMessage(drop->target, *actual, placedTolerance));
+    minimumSizes_.lower(windows_.bundleID(drop->window.pid()), actual->size());
+    drop->finish(std::nullopt);
 }
 
 bool Arranger::isAbandoned(const Drop& drop) const {

@@ -25,6 +25,12 @@ constexpr NamedKey namedKeys[] = {
     {KeyCode::downArrow, "↓"},        {KeyCode::upArrow, "↑"},
 };
 
+/// Where the printed name differs from the symbol that the user sees on screen.
+constexpr NamedKey printedKeys[] = {
+    {KeyCode::backspace, "Backspace"}, {KeyCode::forwardDelete, "Delete"}, {KeyCode::leftArrow, "Left"},
+    {KeyCode::rightArrow, "Right"},    {KeyCode::downArrow, "Down"},       {KeyCode::upArrow, "Up"},
+};
+
 /// Empty for a key that has neither name nor character.
 std::string keyName(std::int64_t keyCode, KeyboardLayout& layout) {
     for (const auto& key : namedKeys)
@@ -51,6 +57,20 @@ std::string displayName(const KeyCombo& combo, KeyboardLayout& layout) {
     if (combo.tap) return combo.tap->displayName();
     const auto name = keyName(combo.keyCode, layout);
     return combo.modifierSymbols() + (name.empty() ? concat("#", combo.keyCode) : name);
+}
+
+std::string plainName(const KeyCombo& combo, KeyboardLayout& layout) {
+    if (combo.tap) return combo.tap->displayName();
+    std::string name;
+    for (const auto& [held, word] : {std::pair{combo.control, "Ctrl+"},
+                                     {combo.option, "Alt+"},
+                                     {combo.shift, "Shift+"},
+                                     {combo.command, "Super+"}})
+        if (held) name += word;
+    const auto* printed = std::ranges::find(printedKeys, combo.keyCode, &NamedKey::keyCode);
+    if (printed != std::end(printedKeys)) return name + std::string(printed->name);
+    const auto key = keyName(combo.keyCode, layout);
+    return name + (key.empty() ? concat("#", combo.keyCode) : key);
 }
 
 std::optional<std::string> menuName(const KeyCombo& combo, KeyboardLayout& layout) {

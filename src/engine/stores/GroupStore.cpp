@@ -12,7 +12,8 @@ constexpr Log groupsLog("Groups");
 } // namespace
 
 GroupStore::GroupStore(std::filesystem::path fileURL, Preferences& defaults)
-    : ListStore({std::move(fileURL), {groupsLog, "groups"}}, {AppGroups::encode, AppGroups::decode}),
+    : ListStore({std::move(fileURL), {groupsLog, "groups"}, {"グループ", "groups", "グループ", "groups"}},
+                {AppGroups::encode, AppGroups::decode}),
       defaults_(defaults) {
     if (Files::exists(this->fileURL())) return;
     const auto earlier = defaults_.value(SettingsFile::legacyGroupsKey);

@@ -8,10 +8,11 @@ PanelAppearance& PanelAppearance::shared() {
 }
 
 bool PanelAppearance::isOpaque() const {
-    return PanelBackgrounds::isOpaque(background_, reduceTransparency_);
+    return !canBlend_ || PanelBackgrounds::isOpaque(background_, reduceTransparency_);
 }
 
 double PanelAppearance::tintOpacity() const {
+    if (!canBlend_) return 1;
     return PanelBackgrounds::tintOpacity(background_, translucency_, reduceTransparency_);
 }
 

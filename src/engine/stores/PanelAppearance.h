@@ -10,7 +10,7 @@ class PanelAppearance {
 public:
     static PanelAppearance& shared();
 
-    /// After any of the three values has changed.
+    /// After any of the four values has changed.
     Signal<> changed;
 
     PanelBackground background() const { return background_; }
@@ -23,6 +23,10 @@ public:
     /// is solid.
     bool reduceTransparency() const { return reduceTransparency_; }
     void setReduceTransparency(bool reduce) { assign(reduceTransparency_, reduce); }
+
+    /// Off while no compositor runs: nothing can show through a window then, and every panel is solid.
+    bool canBlend() const { return canBlend_; }
+    void setCanBlend(bool canBlend) { assign(canBlend_, canBlend); }
 
     /// Whether panels are solid, with no material under their tint.
     bool isOpaque() const;
@@ -37,6 +41,7 @@ private:
     PanelBackground background_ = PanelBackground::automatic;
     double translucency_ = PanelBackgrounds::defaultTranslucency;
     bool reduceTransparency_ = false;
+    bool canBlend_ = true;
 };
 
 } // namespace kestrun

@@ -22,7 +22,9 @@ std::optional<Command> commandWithID(const std::string& id) {
 } // namespace
 
 Settings::Settings(std::filesystem::path fileURL, Preferences& defaults)
-    : file_(std::move(fileURL), {settingsLog, "settings"}), defaults_(defaults) {
+    : file_(std::move(fileURL), {settingsLog, "settings"},
+            {"設定", "settings", "お気に入りの位置", "favorite placements"}),
+      defaults_(defaults) {
     load();
     Localization::setSetting(values_.language);
     PanelAppearance::shared().setBackground(values_.panelBackground);

@@ -3,7 +3,7 @@
 namespace kestrun {
 
 FilePreferences::FilePreferences(std::filesystem::path fileURL)
-    : file_(std::move(fileURL), {Log("Settings"), "preferences"}),
+    : file_(std::move(fileURL), {Log("Settings"), "preferences"}, {"環境設定", "preferences"}),
       values_(file_.load(PreferencesFile::decode).value_or(PreferencesFile::Values{})) {}
 
 std::optional<PreferenceValue> FilePreferences::value(const std::string& key) const {

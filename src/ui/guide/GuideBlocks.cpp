@@ -1,7 +1,12 @@
 #include "ui/guide/GuideBlocks.h"
 
+#include "core/text/Concat.h"
 #include "core/text/Localization.h"
+#include "ui/kit/Conversions.h"
+#include "ui/kit/PlainText.h"
+#include "ui/kit/labels/KeyChip.h"
 #include "ui/kit/labels/SymbolView.h"
+#include "ui/kit/labels/TakenMark.h"
 #include "ui/kit/layout/Card.h"
 #include "ui/kit/layout/Stack.h"
 
@@ -33,6 +38,16 @@ QLayout* listEntry(int spacing, QWidget* marker, Label* text) {
     text->setContentsMargins(0, (height - lineHeight) / 2, 0, 0);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return Stack::row(spacing, {{marker, 0, Qt::AlignTop}, {text, 1}});
+}
+
+QWidget* shortcutChip(std::string_view text, bool taken) {
+    auto* chip = new KeyChip(text);
+    if (!taken) return chip;
+    setHelp(chip, TakenMark::explanation());
+    chip->setAccessibleName(toQt(concat(text, L("（", " ("), TakenMark::explanation(), L("）", ")"))));
+    auto* marked = Stack::widget(Stack::row(4, {new TakenMark(), chip}));
+    marked->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return marked;
 }
 
 Label* modifierLegend() {

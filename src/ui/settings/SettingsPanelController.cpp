@@ -12,8 +12,7 @@ SettingsPanelController::SettingsPanelController(const UIContext& ui, const Plat
     : ManagerController(ui, "settings"), model_(settings, platform.loginItem),
       shortcuts_(ui, platform.input, settings, std::move(registration)),
       modelChanges_(model_.changed.connect([this] { followLanguage(); })),
-      // A recording must not go on where the user can't see it.
-      sectionChanges_(model_.sectionChanged.connect([this] { shortcuts_.cancelRecording(); })),
+      sectionChanges_(model_.sectionChanged.connect([this] { followSection(); })),
       shortcutChanges_(shortcuts_.changed.connect([this] { followRecording(); })) {}
 
 void SettingsPanelController::show(std::optional<SettingsSection> section) {
@@ -23,7 +22,7 @@ void SettingsPanelController::show(std::optional<SettingsSection> section) {
 
 void SettingsPanelController::show() {
     model_.refresh();
-    if (!window()) shortcuts_.refresh();
+    if (!window() || model_.section() == SettingsSection::shortcuts) shortcuts_.refresh();
     ManagerController::show();
     window()->keyHandler = [this](const QKeyEvent& event) { return shortcuts_.keyDown(event); };
     window()->setFocus();
@@ -33,6 +32,15 @@ ManagerChrome* SettingsPanelController::makeRootView() {
     shownLanguage_ = Localization::current();
     return new ManagerChrome(L("設定", "Settings"), "gearshape", closeAction(), {820, 600},
                              new SettingsPanelView(model_, shortcuts_));
+}
+
+// The user may have freed a key in another program meanwhile, so the page tries the taken ones again
+// whenever it comes into view. A recording must not go on where the user can't see it.
+void SettingsPanelController::followSection() {
+    if (window() && model_.section() == SettingsSection::shortcuts)
+        shortcuts_.refresh();
+    else
+        shortcuts_.cancelRecording();
 }
 
 void SettingsPanelController::followLanguage() {

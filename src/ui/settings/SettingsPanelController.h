@@ -25,6 +25,7 @@ private:
     void windowWillClose() override { shortcuts_.cancelRecording(); }
     void windowDidResignKey() override { shortcuts_.cancelRecording(); }
 
+    void followSection();
     void followLanguage();
     void followRecording();
 

@@ -49,4 +49,8 @@ bool SettingsPanelModel::usesSlider() const {
     return !PanelAppearance::shared().isOpaque();
 }
 
+bool SettingsPanelModel::canBlend() const {
+    return PanelAppearance::shared().canBlend();
+}
+
 } // namespace kestrun

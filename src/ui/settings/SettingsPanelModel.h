@@ -61,6 +61,8 @@ public:
 
     /// Whether the translucency setting is in effect.
     bool usesSlider() const;
+    /// Whether anything at all can show through the panels on this desktop.
+    bool canBlend() const;
 
 private:
     Settings& settings_;

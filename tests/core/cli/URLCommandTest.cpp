@@ -89,5 +89,17 @@ TEST(URLCommand, QuotesNoMoreOfALongLinkThanAMessageCanShow) {
     for (const auto& [url, message] : cases) EXPECT_EQ(errorOf(url), message) << url.substr(0, 60);
 }
 
+TEST(URLCommand, WhatAMessageQuotesOfALinkCantTurnItRound) {
+    const ScopedLanguage language(AppLanguage::english);
+    const std::pair<const char*, const char*> cases[] = {
+        {"kestrun://%E2%80%AEtile", "Unknown command:  tile (run kstr help to see the commands)"},
+        {"kestrun://tile?%E2%81%A7x=1", "Unknown parameter:  x"},
+        {"kestrun://tile?%E2%80%AB=1&%E2%80%AB", "Parameter appears twice:  "},
+        {"kestrun://tile/%E2%80%AD", "Unknown argument for tile:  "},
+        {"kestrun://ws/save/-%E2%81%A6", "Unknown option: - "},
+    };
+    for (const auto& [url, message] : cases) EXPECT_EQ(errorOf(url), message) << url;
+}
+
 } // namespace
 } // namespace kestrun

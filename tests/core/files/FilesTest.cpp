@@ -35,6 +35,39 @@ TEST(Files, WritingKeepsLinksAndPermissions) {
     EXPECT_EQ(fs::status(dir / "link").permissions(), fs::perms{0644});
 }
 
+TEST(Files, AWriteNeverGivesOthersTheRightToWrite) {
+    const TempDir dir;
+    // What the file allowed, and what is left once it has been written.
+    for (const auto& [before, after] : {std::pair{0606, 0604}, {0602, 0600}, {0640, 0640}}) {
+        dir.write("file", "first");
+        fs::permissions(dir / "file", fs::perms(before));
+        ASSERT_FALSE(Files::write(dir / "file", "second"));
+        EXPECT_EQ(fs::status(dir / "file").permissions(), fs::perms(after)) << std::oct << before;
+    }
+    if (::geteuid() != 0) return;
+    // New files take the folder's group, here one that nobody can tell to be the user's alone.
+    fs::create_directory(dir / "shared");
+    ASSERT_EQ(::chown((dir / "shared").c_str(), 0, 54'321), 0);
+    fs::permissions(dir / "shared", fs::perms(02775));
+    dir.write("shared/file", "first");
+    fs::permissions(dir / "shared/file", fs::perms(0666));
+    ASSERT_FALSE(Files::write(dir / "shared/file", "second"));
+    EXPECT_EQ(fs::status(dir / "shared/file").permissions(), fs::perms(0644));
+}
+
+TEST(Files, NothingIsWrittenThatReadingWouldRefuse) {
+    const TempDir dir;
+    for (const auto& [size, fits] : {std::pair{Files::largestFile, true}, {Files::largestFile + 1, false}}) {
+        dir.write("file", "before");
+        const std::string contents(size, 'x');
+        EXPECT_EQ(Files::write(dir / "file", contents),
+                  fits ? std::error_code() : std::make_error_code(std::errc::file_too_large))
+            << size;
+        EXPECT_EQ(Files::read(dir / "file"), fits ? contents : "before") << size;
+        EXPECT_THAT(dir.list(), ElementsAre("file")) << size;
+    }
+}
+
 TEST(Files, AFailedWriteSaysWhyAndLeavesNothingBehind) {
     const TempDir dir;
     dir.write("folder/file", "");

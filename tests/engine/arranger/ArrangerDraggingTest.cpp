@@ -56,15 +56,30 @@ TEST_F(Dropping, TriesTwiceAndThenSaysWhatWentWrong) {
     EXPECT_EQ(engine.minimumSizes.known("org.example.Editor"), Size{});
 }
 
-TEST_F(Dropping, AWindowThatCannotShrinkIsMovedBackOntoItsDisplay) {
-    window.minimumSize = {800, 500};
-    const auto pending = arranger.placeAfterDrag(window, beforeDrag, {840, 500, 600, 400},
-                                                 [this](auto message) { answers.push_back(*message); });
-    desktop.advance(0.36);
-    EXPECT_EQ(answers, Answers{"Could not resize (requested 600×400, actual 800×500 pt)"});
-    EXPECT_EQ(window.frame, (Rect{640, 400, 800, 500}));
-    arranger.undo();
-    EXPECT_EQ(window.frame.origin(), beforeDrag.origin());
+TEST_F(Dropping, AWindowThatStaysLargerIsMovedBackOntoItsDisplayHoweverLittleItSticksOut) {
+    const Rect corner{840, 500, 600, 400};
+    struct Case {
+        Size minimum;
+        std::string answer;
+        Rect frame;
+    };
+    for (const auto& [minimum, answer, frame] : {
+             Case{
+                 {800, 500}, "Could not resize (requested 600×400, actual 800×500 pt)", {640, 400, 800, 500}},
+             {{612, 0}, "Could not resize (requested 600×400, actual 612×400 pt)", {828, 500, 612, 400}},
+             {{602, 0}, "fine", {838, 500, 602, 400}},
+         }) {
+        auto& dropping = desktop.addWindow("Editor", dropped);
+        dropping.minimumSize = minimum;
+        const auto pending = arranger.placeAfterDrag(dropping, beforeDrag, corner, [this](auto message) {
+            answers.push_back(message.value_or("fine"));
+        });
+        desktop.advance(0.36);
+        EXPECT_EQ(std::exchange(answers, {}), Answers{answer});
+        EXPECT_EQ(dropping.frame, frame);
+        arranger.undo();
+        EXPECT_EQ(dropping.frame.origin(), beforeDrag.origin());
+    }
 }
 
 TEST_F(Dropping, AWindowThatClosesBeforeTheCheckCannotBeVerified) {

@@ -6,6 +6,7 @@ namespace {
 using Outcome = Arranger::Outcome;
 using Arranged = Arranger::Arranged;
 using Reason = PlacementCheck::Misfit;
+using Misfit = Arranger::Misfit;
 
 constexpr Rect start{100, 100, 600, 400};
 constexpr Rect wanted{20, 40, 500, 300};
@@ -162,29 +163,53 @@ TEST_F(ArrangerTest, PlacesAMinimizedWindowInASlotOfTheGivenDisplay) {
     EXPECT_FALSE(window.minimized);
 }
 
-TEST_F(ArrangerTest, AWindowThatCannotShrinkIsMovedBackOntoItsDisplayKeepingItsSize) {
+// However little it sticks out, and whether or not that counts as a misfit, which the answer still tells.
+TEST_F(ArrangerTest, EveryPlacementEndsWithTheWindowMovedBackOntoItsDisplayKeepingItsSize) {
     desktop.screens.addSecondary();
     settings.setGap(0);
+    using Placement = std::function<Outcome(FakeWindow&)>;
+    const auto preset = [&](PresetCommand command) -> Placement {
+        return [&, command](FakeWindow& w) { return arranger.applyPreset(command, w); };
+    };
+    const auto slot = [&](GridSlot slot, Screen screen) -> Placement {
+        return [&, slot, screen](FakeWindow& w) { return arranger.place(w, slot, screen); };
+    };
+    const auto frame = [&](Rect frame) -> Placement {
+        return [&, frame](FakeWindow& w) { return arranger.applyFrames({{w, frame}}); };
+    };
+    const auto tile = [&](Rect area) -> Placement {
+        return [&, area](FakeWindow&) { return arranger.tile({}, area); };
+    };
     const GridSlot corner{{12, 8}, {11, 7}, {11, 7}};
     const Rect large{100, 100, 900, 600};
-    const std::pair<std::function<Outcome(FakeWindow&)>, Rect> cases[] = {
-        // First, while nothing is known of its minimum size.
-        {[&](auto&) {
-             return arranger.tile({}, Rect{1040, 600, 400, 300});
-         },
-         {640, 400, 800, 500}},
-        {[&](auto& w) { return arranger.place(w, corner, FakeScreens::primary()); }, {640, 400, 800, 500}},
-        {[&](auto& w) { return arranger.place(w, corner, FakeScreens::secondary()); }, {2560, 580, 800, 500}},
-        {[&](auto& w) { return arranger.applyPreset(PresetCommand::bottomRight, w); }, {640, 400, 800, 500}},
-        {[&](auto& w) {
-             return arranger.applyFrames({{w, {20, 40, 300, 200}}});
-         },
-         {20, 40, 800, 500}},
+    const std::vector<Misfit> tooLarge{{"Editor", Reason::minimumSize}};
+    struct Case {
+        Placement placement;
+        Size minimum;
+        Rect expected;
+        std::vector<Misfit> misfits;
     };
-    for (int i = 0; const auto& [placement, expected] : cases) {
+    const Case cases[] = {
+        // First, while nothing is known of its minimum size.
+        {tile({1040, 600, 400, 300}), {800, 500}, {640, 400, 800, 500}, tooLarge},
+        {slot(corner, FakeScreens::primary()), {800, 500}, {640, 400, 800, 500}, tooLarge},
+        {slot(corner, FakeScreens::secondary()), {800, 500}, {2560, 580, 800, 500}, tooLarge},
+        {preset(PresetCommand::bottomRight), {800, 500}, {640, 400, 800, 500}, tooLarge},
+        {frame({20, 40, 300, 200}), {800, 500}, {20, 40, 800, 500}, tooLarge},
+        // Within the tolerance, so placed as far as the answer goes. Rounded to whole points, the bottom half
+        // reaches a point past the display, to meet the top half, and a window that took it stays there.
+        {preset(PresetCommand::bottom), {0, 443}, {0, 457, 1440, 443}, {}},
+        {preset(PresetCommand::bottom), {}, {0, 463, 1440, 438}, {}},
+        {slot(rightHalf, FakeScreens::primary()), {732, 0}, {708, 25, 732, 875}, {}},
+        {frame({1000, 300, 440, 300}), {453, 0}, {987, 300, 453, 300}, {}},
+        // An area that reaches past the display is kept, and the window may go as far out as it does.
+        {tile({1040, 600, 500, 300}), {512, 0}, {1028, 600, 512, 300}, {}},
+        {tile({1040, 600, 500, 300}), {}, {1040, 600, 500, 300}, {}},
+    };
+    for (int i = 0; const auto& [placement, minimum, expected, misfits] : cases) {
         auto& window = desktop.addWindow("Editor", large);
-        window.minimumSize = {800, 500};
-        EXPECT_EQ(placement(window), Outcome(Arranged{1, 0, {{"Editor", Reason::minimumSize}}})) << i;
+        window.minimumSize = minimum;
+        EXPECT_EQ(placement(window), Outcome(Arranged{1, 0, misfits})) << i;
         EXPECT_EQ(window.frame, expected) << i;
         arranger.undo();
         EXPECT_EQ(window.frame, large) << i;

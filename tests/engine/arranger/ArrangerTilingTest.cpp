@@ -173,7 +173,9 @@ TEST_F(Tiling, MoreWindowsCostNoMoreWaitsAndNoMoreReadsEach) {
         for (int i = 0; i < count; ++i) {
             auto& window = desktop.addWindow(app);
             window.minimized = true;
+            // Where it is, on the display, so that only the correction is written twice.
             window.movable = false;
+            window.resizable = false;
         }
         desktop.reads = desktop.fences = 0;
         EXPECT_EQ(std::get<Arranged>(arranger.tile({}, Rect{0, 0, 9000, 9000})).count, count);

@@ -1,5 +1,8 @@
 #include "core/shortcuts/KeyCode.h"
+#include "core/text/Concat.h"
 #include "support/EngineFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace kestrun {
 namespace {
@@ -34,15 +37,47 @@ TEST_F(HotKeyCenterTest, KeysAndTapsFireUntilAllAreUnregistered) {
     EXPECT_FALSE(input.isMonitored());
 }
 
-TEST_F(HotKeyCenterTest, AKeyHeldByAnotherProgramIsRefusedAndLogged) {
+TEST_F(HotKeyCenterTest, AKeyHeldByAnotherProgramIsRefusedAndNamedOnceUntilItIsFree) {
+    const KeyCombo controlOptionLeft{.keyCode = KeyCode::leftArrow, .control = true, .option = true};
+    const auto registerBoth = [&] {
+        center.unregisterAll();
+        EXPECT_FALSE(center.isRefused(controlOptionLeft));
+        center.registerShortcut(controlOptionLeft, noting('l'));
+        center.registerShortcut(controlOptionG, noting('g'));
+    };
+    const auto warnings = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.lines(), std::back_inserter(lines),
+                             [](const std::string& line) { return line.starts_with("HotKey: "); });
+        log.clear();
+        return lines;
+    };
+    const auto heldByAnother = [](std::string_view key) {
+        return concat("HotKey: ", key,
+                      " is held by another program, so it can't be one of Kestrun's shortcuts");
+    };
+
+    desktop.hotKeys.taken = {controlOptionLeft};
+    registerBoth();
+    EXPECT_TRUE(center.isRefused(controlOptionLeft));
+    EXPECT_FALSE(center.isRefused(controlOptionG));
+    EXPECT_EQ(warnings(), std::vector{heldByAnother("⌃⌥← (Ctrl+Alt+Left)")});
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+    registerBoth();
+    EXPECT_TRUE(center.isRefused(controlOptionLeft));
+    EXPECT_THAT(warnings(), testing::IsEmpty());
+
     desktop.hotKeys.taken = {controlOptionG};
-    EXPECT_FALSE(center.registerShortcut(controlOptionG, noting('k')));
-    EXPECT_EQ(log.errors(), std::vector<std::string>{"HotKey: RegisterEventHotKey failed for keyCode 5: 10"});
+    registerBoth();
+    EXPECT_EQ(warnings(), std::vector{heldByAnother("⌃⌥G (Ctrl+Alt+G)")});
+    desktop.hotKeys.taken = {controlOptionLeft};
+    registerBoth();
+    EXPECT_EQ(warnings(), std::vector{heldByAnother("⌃⌥← (Ctrl+Alt+Left)")});
 }
 
 TEST_F(HotKeyCenterTest, WithoutAHandlerKeysAreRefusedAndTapsStillWork) {
     desktop.hotKeys.handlerStatus = 7;
-    HotKeyCenter deaf(desktop.hotKeys, input);
+    HotKeyCenter deaf(desktop.hotKeys, input, desktop.keyboardLayout);
     EXPECT_FALSE(deaf.registerShortcut(controlOptionG, noting('k')));
     EXPECT_FALSE(desktop.hotKeys.isRegistered(controlOptionG));
     EXPECT_TRUE(deaf.registerShortcut(rightOption, noting('r')));

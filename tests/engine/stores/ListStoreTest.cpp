@@ -221,6 +221,45 @@ TEST_F(ListStoreTest, AFileLargerThanAnyRealOneIsNotReadButSetAsideByRenaming) {
     }
 }
 
+TEST_F(ListStoreTest, AChangeThatAStartCouldNotReadBackIsRefusedAndTheFileStaysAsItIs) {
+    // Nearly full, as after a hundred saves of many windows each.
+    std::vector<Workspace> saved{{.id = Uuid::random()}};
+    saved[0].name.resize(Files::largestFile - 50 - WorkspaceFile::encode(saved).size(), 'w');
+    dir.write("workspaces.json", WorkspaceFile::encode(saved));
+    dir.write("rules.json", "[{oops");
+    const auto before = dir.read("workspaces.json");
+    WorkspaceStore workspaces(dir / "workspaces.json");
+    RuleStore rules(dir / "rules.json");
+    GroupStore groups(dir / "groups.json", preferences);
+    const std::string huge(Files::largestFile, 'x');
+
+    const ScopedLanguage english(AppLanguage::english);
+    EXPECT_EQ(workspaces.add({.name = "New 0"}).failure,
+              "the workspaces file would pass 4 MiB; remove some workspaces");
+    EXPECT_EQ(rules.add(rule(huge)).failure, "the rules file would pass 4 MiB; remove some rules");
+    auto group = groups.add().group;
+    group.name = huge;
+    EXPECT_EQ(groups.update(group).failure, "the groups file would pass 4 MiB; remove some groups");
+    const ScopedLanguage japanese(AppLanguage::japanese);
+    EXPECT_EQ(
+        workspaces.add({.name = "New 0"}).failure,
+        "ワークスペースのファイルが 4 MiB を超えてしまいます。ワークスペースをいくつか削除してください");
+
+    EXPECT_TRUE(workspaces.workspaces() == saved);
+    EXPECT_TRUE(dir.read("workspaces.json") == before);
+    EXPECT_TRUE(WorkspaceStore(dir / "workspaces.json").workspaces() == saved);
+    EXPECT_EQ(dir.read("rules.json"), "[{oops") << "set aside for a save that could not happen";
+    EXPECT_THAT(dir.list(), ElementsAre("groups.json", "rules.json", "workspaces.json"));
+    EXPECT_THAT(
+        log.errors(),
+        ElementsAre("Workspace: failed to save workspaces: the workspaces file would pass 4 MiB; "
+                    "remove some workspaces",
+                    "Rules: failed to save rules: <private>",
+                    "Groups: failed to save groups: the groups file would pass 4 MiB; remove some groups",
+                    "Workspace: failed to save workspaces: the workspaces file would pass 4 MiB; "
+                    "remove some workspaces"));
+}
+
 TEST_F(ListStoreTest, TheUsersOwnLinksAreFollowedAndStay) {
     const auto link = dir / "data/workspaces.json", real = dir / "dotfiles/workspaces.json";
     dir.write("dotfiles/workspaces.json", R"([{"name": "Mine"}])");

@@ -86,6 +86,18 @@ TEST_F(SettingsTest, DroppedFavouritesAreKeptBeforeTheFirstChange) {
     EXPECT_EQ(dir.read("settings.json.unreadable"), file);
 }
 
+TEST_F(SettingsTest, FavouritesThatWouldMakeTheFileTooLargeToReadAreNotSaved) {
+    auto settings = load();
+    EXPECT_TRUE(settings.setGap(4));
+    const PlacementFavorite huge{Uuid::random(), std::string(std::size_t{4} << 20, 'f'),
+                                 TileArrangement::row};
+    EXPECT_FALSE(settings.setFavorites({huge}));
+    EXPECT_EQ(stored(), AppSettings{.gap = 4});
+    EXPECT_THAT(log.errors(),
+                ElementsAre("Settings: failed to save settings: the settings file would pass 4 MiB; "
+                            "remove some favorite placements"));
+}
+
 TEST_F(SettingsTest, ValuesAreBroughtIntoRangeAndSaved) {
     auto settings = load();
     for (const auto& [given, kept] : {std::pair{12.7, 12}, {NAN, 12}, {-1e300, 0}, {INFINITY, 32}}) {

@@ -30,6 +30,11 @@ TEST_F(AutostartEntryTest, IsAValidEntryThatStartsTheExecutableWhateverItsPath) 
         const GLibOwned<GAppInfo> atLogin(G_APP_INFO(g_desktop_app_info_new_from_filename(file.c_str())));
         ASSERT_TRUE(atLogin && g_app_info_launch(atLogin.get(), nullptr, nullptr, nullptr));
         EXPECT_EVENTUALLY(folder.read(place + "/started"), "0\n");
+
+        // What the package manager leaves behind when it removes the program starts nothing.
+        std::filesystem::remove(folder / place / "kestrun");
+        EXPECT_EQ(GLibOwned<GAppInfo>(G_APP_INFO(g_desktop_app_info_new_from_filename(file.c_str()))),
+                  nullptr);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/linux/FilePreferences.h"
 
+#include "support/LogCapture.h"
 #include "support/OtherAccount.h"
 #include "support/ScopedVariable.h"
 #include "support/TempDir.h"
@@ -36,6 +37,18 @@ TEST(FilePreferences, ItsFoldersAreTheUsersAloneWhateverTheUmask) {
         EXPECT_EQ(fs::status(dir / folder).permissions(), fs::perms::owner_all) << folder;
     EXPECT_EQ(fs::status(dir / "config/Kestrun/preferences.json").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(FilePreferences, AValueThatWouldMakeTheFileTooLargeToReadIsNotWritten) {
+    const TempDir dir;
+    const LogCapture log;
+    FilePreferences preferences(dir / "preferences.json");
+    preferences.set("flag", true);
+    preferences.set("huge", std::string(std::size_t{4} << 20, 'x'));
+    EXPECT_EQ(FilePreferences(dir / "preferences.json").get<bool>("flag"), true);
+    EXPECT_THAT(
+        log.errors(),
+        testing::ElementsAre("Settings: failed to save preferences: the preferences file would pass 4 MiB"));
 }
 
 TEST(FilePreferences, ALinkOfAnotherAccountIsSetAsideAndNotWrittenThrough) {

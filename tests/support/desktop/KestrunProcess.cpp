@@ -2,6 +2,7 @@
 
 #include "core/settings/SettingsFile.h"
 #include "core/text/Pieces.h"
+#include "support/desktop/Eventually.h"
 
 #include <csignal>
 
@@ -23,6 +24,7 @@ KestrunProcess::KestrunProcess(const Desktop& desktop, const Options& options) :
     const auto isLaunched = [this] { return log().find("info [App] launched") != std::string::npos; };
     if (!eventually([&] { return isLaunched() || process_->exitStatus(); }) || !isLaunched())
         throw std::runtime_error("kestrun did not launch:\n" + log());
+    launched_ = std::chrono::steady_clock::now();
 }
 
 KestrunProcess::~KestrunProcess() {
@@ -40,6 +42,15 @@ ChildProcess::Result KestrunProcess::kstr(ChildProcess::Arguments arguments) {
 
 AppSettings KestrunProcess::storedSettings() const {
     return SettingsFile::decode(desktop_.home().read(dataFolder / "settings.json")).value_or(AppSettings{});
+}
+
+void KestrunProcess::waitOutTrayNotice() const {
+    if (log().find("[App] no tray is running") == std::string::npos) return;
+    // It is shown as the program starts, and stays for ten seconds.
+    const auto over = launched_ + std::chrono::seconds(12);
+    waitUntil("the notice of the missing tray shows",
+              [&] { return desktop_.shows("toast") || std::chrono::steady_clock::now() > over; });
+    waitUntil("the notice of the missing tray is gone", [this] { return !desktop_.shows("toast"); });
 }
 
 void KestrunProcess::kill() {

@@ -38,6 +38,10 @@ public:
     /// What settings.json holds now.
     AppSettings storedSettings() const;
 
+    /// Without a tray the program says so in a toast as it starts, which would stand in for the toast that a
+    /// test waits for. This waits until it is gone.
+    void waitOutTrayNotice() const;
+
     /// Lines that contain this text are expected, and don't fail the test.
     void allowInLog(std::string text) { allowed_.push_back(std::move(text)); }
 
@@ -54,6 +58,7 @@ private:
     std::optional<ChildProcess> process_;
     std::vector<std::string> allowed_;
     int expectedStatus_ = 0;
+    std::chrono::steady_clock::time_point launched_;
 };
 
 } // namespace kestrun

@@ -6,11 +6,6 @@
 namespace kestrun {
 namespace {
 
-constexpr std::pair<const char*, const char*> folders[] = {
-    {"XDG_CONFIG_HOME", ".config"}, {"XDG_DATA_HOME", ".local/share"}, {"XDG_STATE_HOME", ".local/state"},
-    {"XDG_CACHE_HOME", ".cache"},   {"XDG_RUNTIME_DIR", "run"},
-};
-
 /// The same language and look on every machine, and no helper services that are slow to start.
 constexpr std::pair<const char*, const char*> settings[] = {
     {"LC_ALL", "C.UTF-8"},
@@ -50,20 +45,18 @@ PrivateDisplay::PrivateDisplay(Size pixels) {
                                             "96", "-screen", "0", screen});
     environment_.emplace_back("DISPLAY", concat(":", firstLine("Xvfb", *server_)).c_str());
     bus_.emplace(ChildProcess::Arguments{"dbus-daemon", "--session", "--nofork", "--print-address",
-                                         concat("--address=unix:path=", (home_ / "run/bus").string())});
+                                         concat("--address=unix:path=", (home() / "run/bus").string())});
     environment_.emplace_back("DBUS_SESSION_BUS_ADDRESS", firstLine("dbus-daemon", *bus_).c_str());
 }
 
+PrivateDisplay::~PrivateDisplay() {
+    home_.endPrograms({server_->pid(), bus_->pid()});
+}
+
 void PrivateDisplay::prepareEnvironment() {
-    environment_.emplace_back("HOME", home_.path().c_str());
-    for (const auto& [name, folder] : folders) {
-        std::filesystem::create_directories(home_ / folder);
-        std::filesystem::permissions(home_ / folder, std::filesystem::perms::owner_all);
-        environment_.emplace_back(name, (home_ / folder).c_str());
-    }
     for (const auto& [name, value] : settings) environment_.emplace_back(name, value);
     // The calculator would fetch exchange rates at every start.
-    home_.write(gsettingsFile, "[org/gnome/calculator]\nrefresh-interval=0\n");
+    home().write(gsettingsFile, "[org/gnome/calculator]\nrefresh-interval=0\n");
     for (const char* name : unwanted) environment_.emplace_back(name, nullptr);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/geometry/Rect.h"
-#include "support/ScopedVariable.h"
-#include "support/TempDir.h"
+#include "support/PrivateHome.h"
 #include "support/desktop/ChildProcess.h"
 
 #include <list>
@@ -17,15 +16,18 @@ public:
     static constexpr const char* gsettingsFile = ".config/glib-2.0/settings/keyfile";
 
     explicit PrivateDisplay(Size pixels);
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+    /// Ends what the test left running, such as a program that Kestrun launched, while it can still save.
+    ~PrivateDisplay();
 
-    /// Its XDG folders are .config, .local/share, .cache and run.
-    const TempDir& home() const { return home_; }
+    const TempDir& home() const { return home_.folder(); }
     ChildProcess& server() { return *server_; }
 
 private:
     void prepareEnvironment();
 
-    TempDir home_;
+    PrivateHome home_;
     std::list<ScopedVariable> environment_;
     std::optional<ChildProcess> server_;
     std::optional<ChildProcess> bus_;

@@ -1,3 +1,4 @@
+#include "support/PrivateHome.h"
 #include "ui/kit/input/EditMenu.h"
 #include "ui/kit/look/Theme.h"
 
@@ -25,7 +26,8 @@ class KeyboardKeeper final : public QObject {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    // Nothing of the developer's own desktop may reach the tests.
+    // Nothing of the developer's own desktop may reach the tests, nor may they leave anything there.
+    const kestrun::PrivateHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("GTK_THEME");

@@ -227,6 +227,20 @@ TEST_F(MiniPalette, CastsAShadowThatFollowsItWhereACompositorBlends) {
     EXPECT_EQ(shownOverlay(), (OverlayContent{.previewRect = rightHalf, .showsLabel = false}));
 }
 
+TEST_F(MiniPalette, HidesWhatIsBehindAtLeastAsWellAsThePanels) {
+    settings.setPanelBackground(PanelBackground::translucent);
+    settings.setPanelTranslucency(1);
+    const auto opacity = [&] {
+        palette.toggle();
+        const int alpha = qAlpha(view()->grab().toImage().pixel(margin));
+        palette.toggle();
+        return alpha;
+    };
+    EXPECT_GE(opacity(), 253);
+    desktop.ownWindows.setBlur(true);
+    EXPECT_LT(opacity(), 200);
+}
+
 TEST_F(MiniPalette, EveryWayOfClosingLeavesNothingBehind) {
     const std::function<void()> ways[] = {
         [&] { User::key(view(), Qt::Key_Escape); },

@@ -7,6 +7,7 @@
 #include "ui/guide/ManualKeys.h"
 #include "ui/guide/manual/ManualContent.h"
 #include "ui/guide/manual/ManualController.h"
+#include "ui/kit/labels/TakenMark.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,10 +23,11 @@ struct Manual : UITest {
     void click(std::string_view text) { User::click(Widgets::withText(manual.window(), text)); }
     QScrollArea* page() { return Widgets::all<QScrollArea>(manual.window()).back(); }
     ManualTopic topic(ManualSection section) {
-        return ManualContent::topic(section, ManualKeys(settings, platform.keyboardLayout)).value();
+        return ManualContent::topic(section, ManualKeys(settings, platform.keyboardLayout, engine.hotKeys))
+            .value();
     }
 
-    ManualController manual{ui, settings};
+    ManualController manual{ui, settings, engine.hotKeys};
 };
 
 TEST_F(Manual, EveryTopicIsCompleteInBothLanguages) {
@@ -69,6 +71,31 @@ TEST_F(Manual, SpellsOutTheUsersOwnKeys) {
     const ScopedLanguage japanese(AppLanguage::japanese);
     EXPECT_THAT(shortcuts(), ElementsAre("⌃⌥←", "未設定", "⌘⌘", "右⌥"));
     EXPECT_THAT(topic(ManualSection::drag).steps[1], StartsWith("Option（⌥） を押すと"));
+}
+
+TEST_F(Manual, MarksTheKeysThatAnotherProgramHoldsAsSettingsDoes) {
+    desktop.hotKeys.taken = {Command(PresetCommand::left).defaultShortcut().value()};
+    for (const auto& command : Command::allCases())
+        if (const auto combo = command.defaultShortcut()) engine.hotKeys.registerShortcut(*combo, [] {});
+    const auto rows = topic(ManualSection::keys).keys;
+    EXPECT_THAT(rows, Contains(Field(&ManualKeyRow::taken, true)).Times(1));
+    EXPECT_TRUE(rows.at(0).taken);
+
+    const auto marks = [this] {
+        const auto chip = Widgets::withText(page(), "⌃⌥←");
+        return std::pair{Widgets::all<TakenMark>(page()).size(), Widgets::help(chip)};
+    };
+    manual.show();
+    EXPECT_EQ(marks(), std::pair(std::size_t{1}, TakenMark::explanation()));
+    click("Keyboard Placement");
+    EXPECT_EQ(marks(), std::pair(std::size_t{1}, std::string("Taken by macOS or another app")));
+    EXPECT_EQ(Widgets::help(Widgets::withText(page(), "⌃⌥→")), "");
+
+    // What the manual shows follows the last registration.
+    engine.hotKeys.unregisterAll();
+    manual.close();
+    manual.show();
+    EXPECT_EQ(marks(), std::pair(std::size_t{0}, std::string()));
 }
 
 TEST_F(Manual, ARecommendationOrTheSidebarOpensASectionFromItsTop) {

@@ -4,6 +4,7 @@
 #include "support/ui/User.h"
 #include "support/ui/Widgets.h"
 #include "ui/guide/welcome/OnboardingController.h"
+#include "ui/kit/labels/TakenMark.h"
 
 #include <gmock/gmock.h>
 
@@ -34,7 +35,7 @@ struct Onboarding : UITest {
     }
 
     OnboardingModel::Features tilingOn;
-    OnboardingController guide{ui, settings, arranger.windows()};
+    OnboardingController guide{ui, settings, arranger.windows(), engine.hotKeys};
 };
 
 TEST_F(Onboarding, ReturnLeadsThroughAllPagesAndOnlyClosingRecordsIt) {
@@ -73,6 +74,21 @@ TEST_F(Onboarding, ShowingItAgainStartsOverWithTheCurrentKeys) {
 
     openAt(OnboardingStep::tryIt);
     EXPECT_THAT(texts(), IsSupersetOf({tryItPage, "Not set"}));
+}
+
+TEST_F(Onboarding, TheKeysToTryMarkWhatAnotherProgramHolds) {
+    desktop.hotKeys.taken = {Command(PresetCommand::left).defaultShortcut().value()};
+    for (const auto& command : Command::allCases())
+        if (const auto combo = command.defaultShortcut()) engine.hotKeys.registerShortcut(*combo, [] {});
+    openAt(OnboardingStep::tryIt);
+    EXPECT_EQ(Widgets::all<TakenMark>(guide.window()).size(), 1u);
+    EXPECT_EQ(Widgets::help(Widgets::withText(guide.window(), "⌃⌥←")), "Taken by macOS or another app");
+    EXPECT_EQ(Widgets::help(Widgets::withText(guide.window(), "⌃⌥Z")), "");
+
+    const ScopedLanguage japanese(AppLanguage::japanese);
+    openAt(OnboardingStep::tryIt);
+    EXPECT_EQ(Widgets::help(Widgets::withText(guide.window(), "⌃⌥←")), TakenMark::explanation());
+    EXPECT_THAT(TakenMark::explanation(), HasSubstr("ほかのアプリ"));
 }
 
 TEST_F(Onboarding, WithoutThePermissionOnlyAClickOnLaterGoesOn) {

@@ -4,6 +4,7 @@
 namespace kestrun {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -33,6 +34,13 @@ TEST_F(PanelModel, ListsThisDisplayFrontFirstWithMinimizedWindowsLast) {
     desktop.screens.mouse = {1500, 200};
     model.reload();
     EXPECT_THAT(titles(), ElementsAre("Player — mostly next door"));
+}
+
+TEST_F(PanelModel, ATitleCantTurnTheWordsAfterItRound) {
+    inbox.minimized = true;
+    inbox.title = "\u202EInbox";
+    model.reload();
+    EXPECT_THAT(titles(), Contains("Mail —  Inbox (minimized)"));
 }
 
 TEST_F(PanelModel, PreselectsTheFocusedWindowUnlessItIsFullScreen) {

@@ -143,6 +143,7 @@ TEST_F(Panels, KnowTheirFittingSizeStraightAfterARebuild) {
 }
 
 TEST_F(Panels, FollowTheAppearanceAndAreSolidAndShapedWithoutACompositor) {
+    desktop.ownWindows.setBlur(true);
     settings.setPanelBackground(PanelBackground::translucent);
     settings.setPanelTranslucency(0);
     const int least = opacityAtCenter();
@@ -196,14 +197,16 @@ TEST_F(Panels, AskForTheBlurBehindTheirShapeOnlyWhileTranslucentWhereTheDesktopB
     }
 }
 
-TEST_F(Panels, ShowLessOfWhatIsBehindWhereItIsSharp) {
+// Text behind that shows through sharp would mingle with the panel's own, and with a hundredth of it showing,
+// it could be read.
+TEST_F(Panels, LetTooLittleThroughToReadTextBehindAtAnyTranslucencyWhereNothingBlurs) {
     settings.setPanelBackground(PanelBackground::translucent);
-    settings.setPanelTranslucency(1);
+    for (const double translucency : {0., 0.5, 1.}) {
+        settings.setPanelTranslucency(translucency);
+        EXPECT_GE(opacityAtCenter(), 253) << translucency;
+    }
     desktop.ownWindows.setBlur(true);
-    const int blurred = opacityAtCenter();
-    desktop.ownWindows.setBlur(false);
-    EXPECT_GT(opacityAtCenter(), blurred + 30);
-    EXPECT_GT(opacityAtCenter(), 225);
+    EXPECT_LT(opacityAtCenter(), 200);
 }
 
 TEST_F(Panels, AnOverlayShowsOnlyItsShapeWithoutACompositor) {

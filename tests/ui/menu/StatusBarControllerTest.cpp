@@ -179,6 +179,12 @@ TEST_F(TrayMenu, SwitchesRulesAndSingleRules) {
     EXPECT_EQ(toggles, 1);
 }
 
+TEST_F(TrayMenu, ARuleItemsNamesCantTurnTheWordsAfterThemRound) {
+    desktop.installed.add("\u202ENotes");
+    engine.rules.add({.id = Uuid::random(), .app = "org.example.\u202ENotes", .titleContains = "\u2066Plan"});
+    EXPECT_THAT(titles(open("Rules")), Contains(" Notes「 Plan」  —  Re-tile"));
+}
+
 TEST_F(TrayMenu, PopsUpOneSubmenuForThePanel) {
     desktop.addWindow("Editor");
     engine.workspaces.add(engine.workspaceService.capture("Desk", true));

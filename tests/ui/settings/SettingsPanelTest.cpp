@@ -173,6 +173,11 @@ TEST_F(SettingsPanel, TheSliderIsOffAndSaysWhyWhilePanelsAreOpaque) {
     EXPECT_TRUE(slider->isEnabled());
     EXPECT_THAT(texts(), Contains("Move right to see more of what's behind."));
 
+    PanelAppearance::shared().setCanBlend(false);
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_THAT(texts(), Contains("Panels are always opaque because no compositor is running."));
+    PanelAppearance::shared().setCanBlend(true);
+
     PanelAppearance::shared().setReduceTransparency(false);
     User::click(find("Opaque"));
     EXPECT_EQ(stored().panelBackground, PanelBackground::opaque);
@@ -185,17 +190,29 @@ TEST_F(SettingsPanel, ThePreviewShowsWhatThePanelsShowOnThisDesktop) {
     controller.show(SettingsSection::appearance);
     QWidget* sample = Widgets::all<AppearanceSample>(window()).at(0);
     const QRect card = Widgets::all<PanelBackgroundView>(sample).at(0)->geometry();
-    // How far the card's corner, clear of its texts, is from the solid colour of a panel.
+    // How far the card's left margin, clear of its texts and corners and over the window of text behind it,
+    // is from the solid colour of a panel.
     const auto seeThrough = [&] {
         Widgets::settle();
-        const QColor pixel = sample->grab().toImage().pixelColor(card.topLeft() + QPoint(6, 6));
+        const QImage picture = sample->grab().toImage();
         const QColor solid = Color::windowBackground.resolved();
-        return std::max({std::abs(pixel.red() - solid.red()), std::abs(pixel.green() - solid.green()),
-                         std::abs(pixel.blue() - solid.blue())});
+        int most = 0;
+        for (int y = card.top() + 10; y < card.bottom() - 10; ++y)
+            for (int x = card.left() + 3; x < card.left() + 14; ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                most = std::max({most, std::abs(pixel.red() - solid.red()),
+                                 std::abs(pixel.green() - solid.green()),
+                                 std::abs(pixel.blue() - solid.blue())});
+            }
+        return most;
     };
     desktop.ownWindows.setCompositor(false);
     EXPECT_EQ(seeThrough(), 0);
     desktop.ownWindows.setCompositor(true);
+    for (const double translucency : {0., 0.5, 1.}) {
+        settings.setPanelTranslucency(translucency);
+        EXPECT_LE(seeThrough(), 2) << translucency;
+    }
     const int sharp = seeThrough();
     EXPECT_GT(sharp, 0);
     desktop.ownWindows.setBlur(true);

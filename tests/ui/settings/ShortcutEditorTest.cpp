@@ -135,6 +135,28 @@ TEST_F(ShortcutEditor, AKeyHeldByAnotherProgramIsKeptAndMarkedUntilItIsFree) {
     EXPECT_TRUE(desktop.hotKeys.isRegistered(freeKeys));
 }
 
+TEST_F(ShortcutEditor, TakenKeysAreTriedAgainWheneverThePageComesIntoView) {
+    const auto isMarked = [this] { return Widgets::help(recorder(Command::undo)) != ""; };
+    const auto otherProgramHolds = [this](bool holds) {
+        desktop.hotKeys.taken.clear();
+        if (holds) desktop.hotKeys.taken.push_back(undoKeys);
+    };
+    // Each way of bringing the page into view, after the other program took or freed the key.
+    const std::pair<std::function<void()>, bool> cases[] = {
+        {[this] { model.setSection(SettingsSection::shortcuts); }, true},
+        {[this] { controller.show(); }, false},
+        {[this] { controller.show(SettingsSection::shortcuts); }, true},
+        {[this] { model.setSection(SettingsSection::shortcuts); }, false},
+    };
+    for (int index = 0; const auto& [showPage, holds] : cases) {
+        if (index++ != 1) model.setSection(SettingsSection::general);
+        otherProgramHolds(holds);
+        showPage();
+        EXPECT_EQ(isMarked(), holds) << index;
+        EXPECT_EQ(desktop.hotKeys.isRegistered(undoKeys), !holds) << index;
+    }
+}
+
 TEST_F(ShortcutEditor, ClearsAndResets) {
     EXPECT_FALSE(defaultButton(subject)->isEnabled());
     EXPECT_FALSE(find("Reset All")->isEnabled());

@@ -42,7 +42,7 @@ int X11HotKeys::installHandler() {
 HotKeys::Registration X11HotKeys::registerKey(std::int64_t keyCode, Modifiers modifiers,
                                               std::function<void()> action) {
     Binding binding{keyCode, modifiers, std::move(action)};
-    if (const int status = acquire(binding)) return {.status = status};
+    if (const int status = acquire(binding)) return {.status = status, .taken = status == XCB_ACCESS};
 
     const auto entry = bindings_.insert(bindings_.end(), std::move(binding));
     return {.grab = Subscription([this, entry] {

@@ -85,9 +85,10 @@ std::error_code AutostartEntry::write() const {
         return std::make_error_code(std::errc::illegal_byte_sequence);
 
     const std::string command = commandLine(executable_);
+    // Once the program is removed, as by the package manager, the session skips the entry.
     const std::pair<const char*, const char*> fields[] = {
-        {"Type", "Application"},   {"Name", "Kestrun"},        {"Icon", "kestrun"},
-        {"Exec", command.c_str()}, {"StartupNotify", "false"},
+        {"Type", "Application"},          {"Name", "Kestrun"},       {"Icon", "kestrun"},
+        {"TryExec", executable_.c_str()}, {"Exec", command.c_str()}, {"StartupNotify", "false"},
     };
     const GLibOwned<GKeyFile> entry(g_key_file_new());
     for (const auto& [key, value] : fields) g_key_file_set_string(entry.get(), group, key, value);

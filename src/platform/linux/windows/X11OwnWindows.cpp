@@ -1,5 +1,7 @@
 #include "platform/linux/windows/X11OwnWindows.h"
 
+#include "platform/linux/services/gio/SessionBus.h"
+
 #include <cmath>
 #include <vector>
 #include <xcb/xfixes.h>
@@ -15,6 +17,29 @@ bool hasOwner(X11Connection& x11, xcb_atom_t selection) {
     const auto reply = owned(
         xcb_get_selection_owner_reply(x11.xcb(), xcb_get_selection_owner(x11.xcb(), selection), nullptr));
     return reply && reply->owner != XCB_NONE;
+}
+
+/// A tray that speaks over the message bus, as the toolkit prefers where there is one.
+bool hasBusTray() {
+    constexpr const char* watcher = "org.kde.StatusNotifierWatcher";
+    // Asking the bus first, since a call to the watcher itself would start one that isn't running.
+    const auto owner = SessionBus::call(
+        {"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner"},
+        g_variant_new("(s)", watcher));
+    gboolean hasOwner = FALSE;
+    if (!owner || !g_variant_is_of_type(owner.get(), G_VARIANT_TYPE("(b)"))) return false;
+    g_variant_get(owner.get(), "(b)", &hasOwner);
+    if (!hasOwner) return false;
+
+    const auto hosted =
+        SessionBus::call({watcher, "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties", "Get"},
+                         g_variant_new("(ss)", watcher, "IsStatusNotifierHostRegistered"));
+    if (!hosted || !g_variant_is_of_type(hosted.get(), G_VARIANT_TYPE("(v)"))) return false;
+    GVariant* boxed = nullptr;
+    g_variant_get(hosted.get(), "(v)", &boxed);
+    const GLibOwned<GVariant> value(boxed);
+    return value && g_variant_is_of_type(value.get(), G_VARIANT_TYPE_BOOLEAN) &&
+           g_variant_get_boolean(value.get());
 }
 
 } // namespace
@@ -62,6 +87,11 @@ void X11OwnWindows::focus(Handle handle) {
 
 bool X11OwnWindows::hasCompositor() {
     return hasCompositor_;
+}
+
+bool X11OwnWindows::hasTray() {
+    return hasOwner(x11_, x11_.atom("_NET_SYSTEM_TRAY_S" + std::to_string(x11_.screenNumber()))) ||
+           hasBusTray();
 }
 
 bool X11OwnWindows::blursBehind() {

@@ -17,6 +17,7 @@ public:
     void focus(Handle window) override;
     bool hasCompositor() override;
     bool blursBehind() override;
+    bool hasTray() override;
     void setBlurRegion(Handle window, std::span<const Rect> region) override;
 
 private:

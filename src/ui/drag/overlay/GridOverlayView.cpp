@@ -130,7 +130,7 @@ void GridOverlayView::paintZones(QPainter& painter, const QRegion& dirty) const 
 void GridOverlayView::paintPalette(QPainter& painter) const {
     painter.translate(toQt(content_.session->paletteFrame.origin()));
     if (canBlend()) paintPaletteShadow(painter, DragPaletteLayout::size);
-    PaletteCard card{.session = *content_.session, .isFlat = !canBlend()};
+    PaletteCard card{.session = *content_.session, .backdrop = backdrop()};
     if (content_.previewRect) card.placementSize = content_.previewRect->size();
     card.paint(painter);
 }

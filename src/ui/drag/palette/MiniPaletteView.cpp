@@ -39,7 +39,7 @@ void MiniPaletteView::paintEvent(QPaintEvent*) {
     painter.scale(scale_, scale_);
     const Size cardExtra{width() / scale_ - DragPaletteLayout::size.width,
                          height() / scale_ - DragPaletteLayout::size.height};
-    PaletteCard{content_->session, true, cardExtra, content_->placementSize, !canBlend()}.paint(painter);
+    PaletteCard{content_->session, true, cardExtra, content_->placementSize, backdrop()}.paint(painter);
     sideList_.paint(painter, content_->hoveredSide);
 }
 

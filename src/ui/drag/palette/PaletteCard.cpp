@@ -1,7 +1,6 @@
 #include "ui/drag/palette/PaletteCard.h"
 
 #include "core/text/Concat.h"
-#include "engine/stores/PanelAppearance.h"
 #include "ui/drag/Pill.h"
 #include "ui/drag/palette/GridStep.h"
 #include "ui/drag/palette/PaletteStyle.h"
@@ -20,10 +19,11 @@ constexpr double miniGridGap = 2.5;
 constexpr Pill::Style rangePill{.fontSize = 13, .weight = QFont::DemiBold, .padding = {7, 2}, .opacity = 0.6};
 
 /// Denser than the other panels, as it lies over whatever is being dragged.
-QColor cardFill(bool isFlat) {
-    const double density = isFlat ? 1 : std::min(PanelAppearance::shared().tintOpacity() / 0.85, 1.0);
+QColor cardFill(Backdrop backdrop) {
+    constexpr double shareOfPanels = 0.8;
+    const double opacity = 1 - shareOfPanels * (1 - PanelBackgroundView::opacity(backdrop));
     const float grey = Theme::isDark() ? 0.14F : 0.98F;
-    return QColor::fromRgbF(grey, grey, grey, static_cast<float>(0.75 + 0.25 * density));
+    return QColor::fromRgbF(grey, grey, grey, static_cast<float>(opacity));
 }
 
 TextLine headerText(std::string_view text) {
@@ -114,8 +114,10 @@ void PaletteCard::paintBackground(QPainter& painter) const {
     const QRectF card(0, 0, Layout::size.width + cardExtra.width, Layout::size.height + cardExtra.height);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(cardFill(isFlat));
+    painter.setBrush(cardFill(backdrop));
     painter.drawRoundedRect(card, cornerRadius, cornerRadius);
+    // Without a compositor there is no shadow, and only the border sets the card off from a window like it.
+    const bool isFlat = backdrop == Backdrop::none;
     Surface{.radius = cornerRadius, .border = isFlat ? ink(0.4, 0.35) : ink(0.12, 0.16)}.paint(painter, card);
 }
 

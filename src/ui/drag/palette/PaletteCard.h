@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/palette/DragPaletteSession.h"
+#include "ui/kit/look/PanelBackgroundView.h"
 
 class QPainter;
 
@@ -17,8 +18,8 @@ struct PaletteCard {
     Size cardExtra;
     /// What the current choice would make of the window.
     std::optional<Size> placementSize;
-    /// Without a compositor there is no shadow, and only the border sets the card off from a window like it.
-    bool isFlat = false;
+    /// What shows through the card, as through the panels.
+    Backdrop backdrop = Backdrop::sharp;
 
     void paint(QPainter& painter) const;
 

@@ -2,6 +2,7 @@
 
 #include "core/saved/AppGroup.h"
 #include "core/text/Concat.h"
+#include "core/text/Excerpt.h"
 #include "engine/automation/WorkspaceService.h"
 #include "platform/Accessibility.h"
 #include "ui/editors/shared/EditorParts.h"
@@ -57,8 +58,8 @@ void WorkspaceManagerController::promptSave() {
 
 void WorkspaceManagerController::overwrite(const Workspace& workspace) {
     const Alert alert{
-        .message = L(concat("「", workspace.name, "」を今の配置で上書きしますか？"),
-                     concat("Replace \"", workspace.name, "\" with the current layout?")),
+        .message = L(inQuotes(workspace.name) + "を今の配置で上書きしますか？",
+                     concat("Replace ", inQuotes(workspace.name), " with the current layout?")),
         .note = L("保存してある配置は失われます。", "The saved layout will be lost."),
         .buttons = {L("上書き", "Replace"), L("キャンセル", "Cancel")},
         .owner = window(),

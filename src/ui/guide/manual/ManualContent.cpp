@@ -25,7 +25,8 @@ std::vector<std::string> lines(const std::vector<ManualProse::Text>& texts, cons
 
 std::vector<ManualKeyRow> keyRows(const std::vector<ManualProse::Key>& entries, const ManualKeys& keys) {
     std::vector<ManualKeyRow> rows;
-    for (const auto& [command, label] : entries) rows.push_back({localized(label), keys.shortcut(command)});
+    for (const auto& [command, label] : entries)
+        rows.push_back({localized(label), keys.shortcut(command), keys.isTaken(command)});
     return rows;
 }
 

@@ -18,6 +18,8 @@ struct ManualRecommendation {
 struct ManualKeyRow {
     std::string label;
     std::string shortcut;
+    /// Another program holds the shortcut.
+    bool taken = false;
 };
 
 /// The page about one feature.

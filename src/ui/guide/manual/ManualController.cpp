@@ -7,7 +7,7 @@ namespace kestrun {
 
 ManagerChrome* ManualController::makeRootView() {
     return new ManagerChrome(L("マニュアル", "Manual"), "book", closeAction(), {820, 580},
-                             new ManualView(ManualKeys(settings_, ui().keyboardLayout)));
+                             new ManualView(ManualKeys(settings_, ui().keyboardLayout, hotKeys_)));
 }
 
 } // namespace kestrun

@@ -3,7 +3,6 @@
 #include "ui/guide/GuideBlocks.h"
 #include "ui/kit/Conversions.h"
 #include "ui/kit/controls/Clickable.h"
-#include "ui/kit/labels/KeyChip.h"
 #include "ui/kit/labels/SymbolView.h"
 #include "ui/kit/layout/Card.h"
 #include "ui/kit/layout/Stack.h"
@@ -48,11 +47,11 @@ QWidget* recommendationRow(const ManualRecommendation& item, std::function<void(
 
 QLayout* quickStartList(const ManualKeys& keys) {
     auto* list = Stack::column(8);
-    for (int number = 1; const auto& [text, shortcut] : ManualContent::quickStart(keys))
+    for (int number = 1; const auto& [text, shortcut, taken] : ManualContent::quickStart(keys))
         list->addLayout(Stack::row(10, {badge(number++, 22, Font::scaled(TextStyle::callout, QFont::Bold)),
                                         {paragraph(text), 1},
                                         Stack::space(8),
-                                        new KeyChip(shortcut)}));
+                                        shortcutChip(shortcut, taken)}));
     list->addWidget(modifierLegend());
     return list;
 }
@@ -83,8 +82,8 @@ QLayout* stepList(const std::vector<std::string>& steps) {
 
 QLayout* keyList(const std::vector<ManualKeyRow>& keys) {
     auto* list = Stack::column(2);
-    for (const auto& [label, shortcut] : keys) {
-        auto* row = Stack::row(8, {{new Label(label, TextStyle::callout), 1}, new KeyChip(shortcut)});
+    for (const auto& [label, shortcut, taken] : keys) {
+        auto* row = Stack::row(8, {{new Label(label, TextStyle::callout), 1}, shortcutChip(shortcut, taken)});
         list->addWidget(new Card({6, Color::primary.opacity(0.04)}, row, {8, 4, 8, 4}));
     }
     return Stack::column(6, {list, modifierLegend()});

@@ -17,7 +17,8 @@ constexpr double pauseBeforeMovingOn = 1.2;
 } // namespace
 
 void OnboardingController::show() {
-    model_.restart(windows_.isTrusted(), ManualKeys(settings_, ui().keyboardLayout), readSystemTiling());
+    model_.restart(windows_.isTrusted(), ManualKeys(settings_, ui().keyboardLayout, hotKeys_),
+                   readSystemTiling());
     ManagerController::show();
     watchPermission();
 }

@@ -5,6 +5,7 @@
 
 namespace kestrun {
 
+class HotKeyCenter;
 class Settings;
 class WindowService;
 
@@ -13,8 +14,10 @@ class WindowService;
 /// The window doesn't float, because the user tries the shortcuts on other windows while it is open.
 class OnboardingController : public ManagerController {
 public:
-    OnboardingController(const UIContext& ui, Settings& settings, const WindowService& windows)
-        : ManagerController(ui, "welcome", PanelLevel::normal), settings_(settings), windows_(windows) {}
+    OnboardingController(const UIContext& ui, Settings& settings, const WindowService& windows,
+                         const HotKeyCenter& hotKeys)
+        : ManagerController(ui, "welcome", PanelLevel::normal), settings_(settings), windows_(windows),
+          hotKeys_(hotKeys) {}
 
     /// Always starts at the first page, also when the window is open already.
     void show() override;
@@ -33,6 +36,7 @@ private:
 
     Settings& settings_;
     const WindowService& windows_;
+    const HotKeyCenter& hotKeys_;
     OnboardingModel model_;
     Subscription timer_;
     Subscription pause_;

@@ -4,7 +4,6 @@
 #include "ui/guide/welcome/OnboardingModel.h"
 #include "ui/kit/controls/Button.h"
 #include "ui/kit/labels/IconView.h"
-#include "ui/kit/labels/KeyChip.h"
 #include "ui/kit/labels/NoteText.h"
 #include "ui/kit/labels/SymbolView.h"
 #include "ui/kit/layout/Stack.h"
@@ -44,8 +43,8 @@ QLayout* step(int number, std::string_view text) {
     return listEntry(8, badge(number, 24, font, Color::primary, Color::accent.opacity(0.18)), body(text));
 }
 
-QLayout* tryRow(std::string_view key, std::string_view text) {
-    auto* chip = new KeyChip(key);
+QLayout* tryRow(const ManualKeys& keys, const Command& command, std::string_view text) {
+    auto* chip = shortcutChip(keys.shortcut(command), keys.isTaken(command));
     auto* cell = Stack::widget(Stack::row(0, {{chip, 0, Qt::AlignLeft}}));
     cell->setFixedWidth(std::max(110, chip->sizeHint().width()));
     return Stack::row(12, {cell, {body(text), 1}});
@@ -155,15 +154,15 @@ QLayout* tiling(const OnboardingModel& model, const OnboardingActions& actions) 
 QLayout* tryIt(const ManualKeys& keys) {
     auto* rows = Stack::column(
         10, {
-                tryRow(keys.shortcut(PresetCommand::left),
+                tryRow(keys, PresetCommand::left,
                        L("左半分に置く（続けて押すと 1/3 → 2/3）",
                          "Move to the left half (press again for 1/3 → 2/3)")),
-                tryRow(keys.shortcut(Command::tileFrontmostApp),
+                tryRow(keys, Command::tileFrontmostApp,
                        L("そのアプリのウインドウをまとめて並べる", "Arrange all of that app's windows")),
-                tryRow(keys.shortcut(Command::showHUD),
+                tryRow(keys, Command::showHUD,
                        L("配置パネルを開く（ウインドウを選んで、マス目や並べ方で置く）",
                          "Open the layout panel (pick windows and place them on the grid)")),
-                tryRow(keys.shortcut(Command::undo), L("元に戻す", "Undo")),
+                tryRow(keys, Command::undo, L("元に戻す", "Undo")),
                 modifierLegend(),
             });
     return page({

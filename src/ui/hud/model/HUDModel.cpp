@@ -3,6 +3,7 @@
 #include "ui/hud/model/HUDModel.h"
 
 #include "core/text/Concat.h"
+#include "core/text/Excerpt.h"
 #include "core/text/Localization.h"
 
 #include <algorithm>
@@ -12,10 +13,11 @@ namespace {
 
 constexpr Rect areaWithoutScreen{0, 0, 1440, 900};
 
+/// Both the program's name and its title are the program's choice, and must not turn our words round.
 std::string rowTitle(const HUDWindow& row) {
-    auto title = row.window.title().value_or("");
+    auto title = withoutDirectionControls(row.window.title().value_or(""));
     if (title.empty()) title = L("（タイトルなし）", "(Untitled)");
-    if (row.appName) title = concat(*row.appName, " — ", title);
+    if (row.appName) title = concat(withoutDirectionControls(*row.appName), " — ", title);
     if (row.minimized) title += L("（最小化中）", " (minimized)");
     return title;
 }

@@ -10,11 +10,13 @@ namespace kestrun {
 
 namespace {
 
-/// Most compositors don't blur, and there the material under the tint must hide nearly all of what lies
-/// behind, or the text of other windows would mingle with ours.
-constexpr double sharpMaterialOpacity = 0.91;
-/// A blurred backdrop has no text left to read, so its material may let more of the colours through.
-constexpr double blurredMaterialOpacity = 0.7;
+/// Most compositors don't blur, and there what lies behind shows through sharp: text of other windows would
+/// mingle with ours. On screenshots, text of 12 to 14 px behind a light or a dark panel could still be made
+/// out with 1 % of it showing through, and no longer with half of that, which is therefore the most that
+/// shows, however far the slider goes.
+constexpr double mostOfSharpBackdrop = 0.005;
+/// A blurred backdrop has no text left to read, so more of its colours may come through.
+constexpr double mostOfBlurredBackdrop = 0.3;
 
 } // namespace
 
@@ -22,13 +24,16 @@ PanelBackgroundView::PanelBackgroundView(double cornerRadius, QWidget* parent)
     : QWidget(parent), cornerRadius_(cornerRadius),
       appearanceChanges_(PanelAppearance::shared().changed.connect([this] { update(); })) {}
 
+double PanelBackgroundView::opacity(Backdrop backdrop) {
+    if (backdrop == Backdrop::none) return 1;
+    const double most = backdrop == Backdrop::blurred ? mostOfBlurredBackdrop : mostOfSharpBackdrop;
+    return 1 - most * (1 - PanelAppearance::shared().tintOpacity());
+}
+
 void PanelBackgroundView::paint(QPainter& painter, const QRectF& rect, double cornerRadius,
                                 Backdrop backdrop) {
-    const double tint = backdrop == Backdrop::none ? 1 : PanelAppearance::shared().tintOpacity();
-    const double material = backdrop == Backdrop::blurred ? blurredMaterialOpacity : sharpMaterialOpacity;
-    const double opacity = 1 - (1 - material) * (1 - tint);
-    Surface{cornerRadius, Color::windowBackground.opacity(opacity), Color::primary.opacity(0.2)}.paint(
-        painter, rect);
+    Surface{cornerRadius, Color::windowBackground.opacity(opacity(backdrop)), Color::primary.opacity(0.2)}
+        .paint(painter, rect);
 }
 
 Backdrop PanelBackgroundView::backdrop(const QWidget& widget) {

@@ -23,6 +23,10 @@ class PanelBackgroundView : public QWidget {
 public:
     explicit PanelBackgroundView(double cornerRadius, QWidget* parent = nullptr);
 
+    /// How much of what lies behind the background hides, from the user's choice: the one measure of it
+    /// that every panel and the preview paint with. Where the backdrop is sharp, it never lets enough through
+    /// for text behind to be read.
+    static double opacity(Backdrop backdrop);
     static void paint(QPainter& painter, const QRectF& rect, double cornerRadius, Backdrop backdrop);
 
     /// What lies behind the panel that holds `widget`.

@@ -4,6 +4,7 @@
 #include "ui/kit/labels/Label.h"
 #include "ui/kit/layout/Stack.h"
 #include "ui/kit/look/PanelBackgroundView.h"
+#include "ui/kit/look/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -42,11 +43,43 @@ void paintCircles(QPainter& painter, QPointF center) {
     }
 }
 
+/// Another program's window of text, which the card half covers: where nothing blurs, panels lie over such
+/// text as much as over a wallpaper.
+void paintWindowOfText(QPainter& painter, const QRectF& bounds) {
+    constexpr std::array lines{"$ make -j8",
+                               "[ 42%] Building main.cpp",
+                               "[ 57%] Building view.cpp",
+                               "[ 71%] Linking app",
+                               "$ git status",
+                               "On branch main"};
+    constexpr double lineHeight = 14;
+    const QRectF window(bounds.left() + 56, bounds.top() + 18, 200, bounds.height() - 36);
+    const bool isDark = Theme::isDark();
+    painter.setBrush(isDark ? QColor(0x1e1f22) : QColor(Qt::white));
+    painter.drawRoundedRect(window, 6, 6);
+
+    QFont font("monospace");
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(12);
+    painter.save();
+    painter.setClipRect(window.adjusted(8, 6, -8, -6));
+    painter.setFont(font);
+    painter.setPen(isDark ? QColor(0xe6e6e6) : QColor(Qt::black));
+    QPointF origin = window.topLeft() + QPointF(8, 6 + lineHeight - 3);
+    for (const char* line : lines) {
+        painter.drawText(origin, QString::fromLatin1(line));
+        origin.ry() += lineHeight;
+    }
+    painter.restore();
+    painter.setPen(Qt::NoPen);
+}
+
 void paintScene(QPainter& painter, const QRectF& bounds) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     paintWallpaper(painter, bounds);
     paintCircles(painter, bounds.center());
+    paintWindowOfText(painter, bounds);
 }
 
 void paintBlurredScene(QPainter& painter, const QRectF& bounds, const QRectF& clip) {

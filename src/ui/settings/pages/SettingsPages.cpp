@@ -102,6 +102,9 @@ QWidget* panelBackground(SettingsForm& form, SettingsPanelModel& model) {
 std::string translucencyNote(const SettingsPanelModel& model) {
     if (model.usesSlider())
         return L("右にするほど、後ろがよく透けます。", "Move right to see more of what's behind.");
+    if (!model.canBlend())
+        return L("コンポジタが動いていないため、パネルは常に不透明です。",
+                 "Panels are always opaque because no compositor is running.");
     if (model.settings().panelBackground() == PanelBackground::opaque)
         return L("半透明か自動にすると変えられます。", "Choose Translucent or Automatic to adjust.");
     return L("macOS の「透明度を下げる」がオンのため、不透明になっています。",

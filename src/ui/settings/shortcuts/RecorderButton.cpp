@@ -4,7 +4,7 @@
 #include "ui/kit/Conversions.h"
 #include "ui/kit/PlainText.h"
 #include "ui/kit/labels/Label.h"
-#include "ui/kit/labels/SymbolView.h"
+#include "ui/kit/labels/TakenMark.h"
 #include "ui/kit/layout/Stack.h"
 #include "ui/kit/theme/ControlLook.h"
 #include "ui/settings/shortcuts/ShortcutEditorModel.h"
@@ -21,8 +21,7 @@ constexpr int padding = 10;
 
 RecorderButton::RecorderButton(ShortcutEditorModel& model, const Command& command)
     : Button({}, [&model, command] { model.toggleRecording(command); }), model_(model), command_(command),
-      warning_(new SymbolView("exclamationmark.triangle.fill", 14, Color::orange)),
-      label_(new Label({}, TextStyle::callout)) {
+      warning_(new TakenMark()), label_(new Label({}, TextStyle::callout)) {
     setLayout(Stack::row(4, {Stack::spacer(), warning_, label_, Stack::spacer()}));
     setFixedSize(labelWidth + 2 * padding, Button::sizeHint().height());
 }
@@ -36,9 +35,7 @@ void RecorderButton::refresh() {
     label_->setText(isRecording_ ? L("キーを押す…", "Press keys…") : name.value_or(L("なし", "None")));
     label_->setColor(isRecording_ ? Color::accent : name ? Color::primary : Color::secondary);
     setAccessibleName(toQt(concat(command_.title(), ": ", label_->text())));
-    setHelp(this, hasFailed ? L("macOS かほかのアプリが使っているため登録できませんでした",
-                                "Taken by macOS or another app")
-                            : "");
+    setHelp(this, hasFailed ? TakenMark::explanation() : "");
     update();
 }
 
