@@ -58,6 +58,13 @@ Rect fittedInside(const Rect& rect, const Rect& area) {
     return keptInside(Rect::from(rect.origin(), fitted(rect.size(), whole)), whole);
 }
 
+double fittingScale(Size size, const Rect& area, double margin) {
+    const auto along = [margin](double length, double room) {
+        return length > 0 ? std::max(room - 2 * margin, 0.0) / length : 1.0;
+    };
+    return std::min({1.0, along(size.width, area.width), along(size.height, area.height)});
+}
+
 std::optional<std::size_t> bestScreenIndex(const Rect& rect, const std::vector<Rect>& screens) {
     if (screens.empty()) return std::nullopt;
     const auto overlap = [&rect](const Rect& screen) {

@@ -26,6 +26,10 @@ Rect centered(Size size, const Rect& area);
 /// edges of `area` are first drawn in to whole points, so that a window placed there in pixels stays inside.
 Rect fittedInside(const Rect& rect, const Rect& area);
 
+/// How much a picture of `size` must shrink, at most, to fit in `area` with `margin` around it: 1 where it
+/// fits as it is.
+double fittingScale(Size size, const Rect& area, double margin);
+
 /// The screen that shows most of `rect`, else the one nearest to its centre; the first wins a tie.
 std::optional<std::size_t> bestScreenIndex(const Rect& rect, const std::vector<Rect>& screens);
 

@@ -7,6 +7,7 @@
 #include "engine/windows/Target.h"
 #include "engine/windows/WindowService.h"
 #include "ui/kit/UIContext.h"
+#include "ui/kit/controls/Menus.h"
 #include "ui/kit/links/HUDMenu.h"
 #include "ui/kit/links/SettingsSection.h"
 
@@ -79,6 +80,7 @@ private:
     WindowService windows_;
     std::set<std::string> failedShortcuts_;
     std::optional<bool> showsTrusted_;
+    Menus::KeptInside keptInside_{ui_.screens};
     QMenu menu_;
     QMenu popUp_;
     QSystemTrayIcon statusItem_;

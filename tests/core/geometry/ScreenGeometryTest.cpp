@@ -55,6 +55,16 @@ TEST(ScreenGeometry, KeptInsideMovesOnlyAsFarAsItSticksOut) {
     for (const auto& [frame, kept] : cases) EXPECT_EQ(ScreenGeometry::keptInside(frame, area), kept);
 }
 
+TEST(ScreenGeometry, FittingScaleShrinksByTheTighterAxisAndNeverGrows) {
+    const Size palette{720, 192};
+    const std::pair<Rect, double> cases[] = {
+        {{0, 0, 1440, 875}, 1},          {{0, 0, 744, 216}, 1}, {{0, 0, 640, 344}, 616.0 / 720},
+        {{0, 0, 1000, 120}, 96.0 / 192}, {{0, 0, 20, 20}, 0},
+    };
+    for (const auto& [area, scale] : cases)
+        EXPECT_DOUBLE_EQ(ScreenGeometry::fittingScale(palette, area, 12), scale) << area.width;
+}
+
 TEST(ScreenGeometry, BestScreenGoesByOverlapThenByDistance) {
     const std::vector<Rect> screens{{0, 0, 1000, 800}, {1000, 0, 1000, 400}};
     const std::pair<Rect, std::size_t> cases[] = {

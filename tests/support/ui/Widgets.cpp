@@ -5,6 +5,7 @@
 #include "ui/kit/labels/Label.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -89,9 +90,34 @@ std::vector<std::string> cutOffTexts(const QWidget* root) {
     return found;
 }
 
+std::vector<std::string> clippedTexts(const QWidget* root) {
+    std::vector<std::string> found;
+    for (const Label* label : all<Label>(root)) {
+        // Narrower than its least, a label has no room even for the "…".
+        bool clipped = label->hasHeightForWidth() ? label->heightForWidth(label->width()) > label->height()
+                                                  : label->width() < label->minimumSizeHint().width();
+        // Laid over another, as in a row that is narrower than it can be.
+        for (const auto* sibling : label->parentWidget()->findChildren<Label*>(Qt::FindDirectChildrenOnly))
+            clipped = clipped || (sibling != label && sibling->isVisible() &&
+                                  sibling->geometry().intersects(label->geometry()));
+        for (const QWidget* above = label; !clipped && !above->isWindow(); above = above->parentWidget()) {
+            const QWidget* parent = above->parentWidget();
+            // What a scrolling area hides, it shows when scrolled.
+            if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())) break;
+            clipped = !parent->rect().contains(QRect(label->mapTo(parent, QPoint()), label->size()));
+        }
+        if (clipped) found.push_back(label->text());
+    }
+    return found;
+}
+
 bool isWithinWindow(const QWidget* widget) {
-    const QWidget* window = widget->window();
-    return window->rect().contains(QRect(widget->mapTo(window, QPoint()), widget->size()));
+    // Every widget above it clips it, a scrolling area's viewport among them.
+    for (const QWidget* above = widget; !above->isWindow(); above = above->parentWidget()) {
+        const QWidget* parent = above->parentWidget();
+        if (!parent->rect().contains(QRect(widget->mapTo(parent, QPoint()), widget->size()))) return false;
+    }
+    return true;
 }
 
 QWidget* withText(const QWidget* root, std::string_view text) {

@@ -44,7 +44,12 @@ std::vector<std::string> texts(const QWidget* root);
 /// The labels that lack the room for their whole text.
 std::vector<std::string> cutOffTexts(const QWidget* root);
 
-/// Whether all of the widget lies within its window, where the user can reach it.
+/// The labels that lose some of their text without a "…": wrapped ones that lack the room for their lines,
+/// others squeezed below their least width or laid over another, and any that stick out of a widget above
+/// them that doesn't scroll them into view.
+std::vector<std::string> clippedTexts(const QWidget* root);
+
+/// Whether all of the widget lies within its window, where the user can reach it without scrolling.
 bool isWithinWindow(const QWidget* widget);
 
 // The first match. Both throw when there is none, which fails the test with a list of what there is.

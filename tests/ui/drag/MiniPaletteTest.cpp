@@ -70,7 +70,21 @@ TEST_F(MiniPalette, OpensAroundThePointerAndInsideTheScreen) {
     EXPECT_EQ(frameAt({720, 450}), (Rect{360, 313, 720, 274}));
 
     desktop.screens.set({{"small", {0, 0, 640, 480}, {0, 0, 640, 480}}});
-    EXPECT_EQ(frameAt({600, 10}), (Rect{12, 12, 720, 274}));
+    EXPECT_EQ(frameAt({600, 10}), (Rect{12, 12, 616, 234}));
+}
+
+TEST_F(MiniPalette, OnADisplayTooSmallForItIsDrawnSmallerAndStillHitsWhatItShows) {
+    // 1280 by 720 pixels at two pixels a point, less a dock of 32 pixels along the bottom.
+    desktop.screens.set({{"scaled", {0, 0, 640, 360}, {0, 0, 640, 344}}});
+    desktop.screens.mouse = {320, 170};
+    window.frame = home;
+    palette.toggle();
+    EXPECT_EQ(view()->frame(), (Rect{12, 88, 616, 164}));
+    constexpr double scale = 616.0 / 720;
+    const auto shown = [scale](QPoint point) { return (QPointF(point) * scale).toPoint(); };
+    User::click(view(), {}, shown(rightHalfTile));
+    EXPECT_EQ(window.frame, (Rect{324, 8, 308, 328}));
+    EXPECT_THAT(outcomes, ElementsAre(Arranger::Arranged{1}));
 }
 
 TEST_F(MiniPalette, SaysWhyItCannotOpen) {

@@ -1,5 +1,6 @@
 #include "ui/editors/workspaces/WorkspaceManagerController.h"
 
+#include "support/ui/ScaledScreens.h"
 #include "ui/editors/EditorTest.h"
 #include "ui/editors/workspaces/WorkspacePreview.h"
 #include "ui/kit/controls/CheckBox.h"
@@ -208,6 +209,18 @@ TEST_F(WorkspaceManager, IsDrawnInEveryLanguageAndAppearance) {
         manager.promptSave();
         return alert();
     });
+}
+
+TEST_F(WorkspaceManager, OnScaledDisplaysTheDetailsScrollAndCutNoText) {
+    store("A workspace whose name is much too long for the sidebar");
+    for (const Screen& screen : scaledScreens()) {
+        desktop.screens.set({screen});
+        snapshot("workspaces-" + screen.name, [&] {
+            QWidget* window = open();
+            EXPECT_THAT(Widgets::clippedTexts(window), testing::IsEmpty()) << screen.name;
+            return window;
+        });
+    }
 }
 
 } // namespace

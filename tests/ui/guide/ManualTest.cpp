@@ -1,4 +1,5 @@
 #include "support/ScopedLanguage.h"
+#include "support/ui/ScaledScreens.h"
 #include "support/ui/Snapshot.h"
 #include "support/ui/UITest.h"
 #include "support/ui/User.h"
@@ -20,7 +21,7 @@ using namespace testing;
 
 struct Manual : UITest {
     void click(std::string_view text) { User::click(Widgets::withText(manual.window(), text)); }
-    QScrollArea* page() { return Widgets::all<QScrollArea>(manual.window()).at(0); }
+    QScrollArea* page() { return Widgets::all<QScrollArea>(manual.window()).back(); }
     ManualTopic topic(ManualSection section) {
         return ManualContent::topic(section, ManualKeys(settings, platform.keyboardLayout, engine.hotKeys))
             .value();
@@ -135,6 +136,20 @@ TEST_F(Manual, NoTextIsCutOff) {
             EXPECT_THAT(Widgets::cutOffTexts(manual.window()), IsEmpty());
             return manual.window();
         });
+}
+
+TEST_F(Manual, OnScaledDisplaysItsTextsWrapOrScrollAndAreNeverCut) {
+    for (const Screen& screen : scaledScreens()) {
+        desktop.screens.set({screen});
+        for (const ManualSection section : {ManualSection::guide, ManualSection::keys, ManualSection::more})
+            snapshot("manual-" + screen.name + "-" + std::string(rawValue(section)), [&] {
+                manual.close();
+                manual.show();
+                click(titleOf(section));
+                EXPECT_THAT(Widgets::clippedTexts(manual.window()), IsEmpty()) << screen.name;
+                return manual.window();
+            });
+    }
 }
 
 } // namespace

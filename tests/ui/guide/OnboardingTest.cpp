@@ -1,3 +1,4 @@
+#include "support/ui/ScaledScreens.h"
 #include "support/ui/Snapshot.h"
 #include "support/ui/UITest.h"
 #include "support/ui/User.h"
@@ -175,6 +176,20 @@ TEST_F(Onboarding, NoTextIsCutOff) {
                 SystemTilingFeature::optionDrag};
     check("welcome-waiting", permission);
     check("welcome-tiling-on", tiling);
+}
+
+TEST_F(Onboarding, OnScaledDisplaysItsPagesScrollAboveTheFooterAndCutNoText) {
+    for (const Screen& screen : scaledScreens()) {
+        desktop.screens.set({screen});
+        for (const auto step : {OnboardingStep::welcome, OnboardingStep::permission, OnboardingStep::tryIt})
+            snapshot("welcome-" + screen.name + "-" + std::to_string(static_cast<int>(step)), [&] {
+                guide.close();
+                openAt(step);
+                EXPECT_THAT(Widgets::clippedTexts(guide.window()), IsEmpty()) << screen.name;
+                EXPECT_TRUE(Widgets::isWithinWindow(Widgets::withText(guide.window(), L("次へ", "Next"))));
+                return guide.window();
+            });
+    }
 }
 
 } // namespace

@@ -57,14 +57,18 @@ TEST_F(PanelController, OpensAboveTheMiddleAndThenWhereTheUserLeftIt) {
     EXPECT_THAT(titles(), SizeIs(3));
 }
 
-TEST_F(PanelController, OnASmallDisplayItShrinksToFitAndScrolls) {
-    const Size natural = panel()->frame().size();
-    desktop.screens.set({{"small", {100, 0, 960, 540}, {100, 25, 960, 515}}});
+TEST_F(PanelController, OnASmallDisplayItShrinksToFitAndOnlyItsSectionsScroll) {
+    const auto* sections = Widgets::all<QScrollArea>(panel()).at(0)->widget();
+    const QSize natural = sections->size();
+    // 1920 by 1080 pixels at two pixels a point, less a dock along the bottom.
+    desktop.screens.set({{"small", {100, 0, 960, 540}, {100, 0, 960, 524}}});
     hud.show();
-    EXPECT_EQ(panel()->frame(), (Rect{100, 25, 960, 515}));
+    EXPECT_EQ(panel()->frame(), (Rect{100, 0, 960, 524}));
     Widgets::settle();
-    const auto* view = Widgets::all<QScrollArea>(panel()).at(0)->widget();
-    EXPECT_EQ(view->size(), QSize(static_cast<int>(natural.width), static_cast<int>(natural.height)));
+    EXPECT_EQ(sections->size(), natural);
+    for (const auto* control : {text("Keep open"), tip("Settings"), tip("Close")})
+        EXPECT_TRUE(Widgets::isWithinWindow(control)) << Widgets::help(control);
+    EXPECT_FALSE(Widgets::isWithinWindow(text("Undo  9")));
 }
 
 TEST_F(PanelController, ShortcutHidesItOnlyWhileItHasTheKeyboard) {

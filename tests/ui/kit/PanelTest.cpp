@@ -113,6 +113,25 @@ TEST_F(Panels, MoveByTheirHandleAndReportOnlyTheUsersMoves) {
     EXPECT_GT(moves, 0);
 }
 
+TEST_F(Panels, StayWithinAFrameWhoseEdgesFallBetweenPoints) {
+    // 1366 by 768 pixels at 1.5 pixels a point, with docks of 32 pixels along the top and the bottom.
+    const Rect visible{0, 32 / 1.5, 1366 / 1.5, 704 / 1.5};
+    struct Case {
+        Rect frame;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {visible, {0, 22, 910, 468}},
+        {{10.5, 20.25, 300, 200}, {11, 20, 300, 200}},
+        {{-0.4, 0, 99.2, 50}, {0, 0, 98, 50}},
+    };
+    for (const Case& c : cases) {
+        panel->setFrame(c.frame);
+        EXPECT_EQ(panel->geometry(), c.expected) << &c - cases;
+        EXPECT_EQ(panel->frame(), c.frame) << &c - cases;
+    }
+}
+
 TEST_F(Panels, KnowTheirFittingSizeStraightAfterARebuild) {
     auto* rows = Stack::column(0);
     add(Stack::widget(Stack::column(0, {Stack::widget(rows)})));

@@ -70,6 +70,24 @@ TEST_F(Text, ALabelAtItsNaturalWidthNeedsOneLine) {
     }
 }
 
+TEST_F(Text, AWrappingLabelIsNeverSqueezedIntoAWordOrBelowItsLines) {
+    struct Case {
+        const char* text;
+        const char* widest;
+    };
+    for (const Case& c : {Case{"See everything and choose while looking", "everything"},
+                          Case{"いま触っているウインドウを", "ウ"}}) {
+        Label label(c.text, TextStyle::callout, Color::primary, Label::Overflow::wrap);
+        const int word = QFontMetrics(label.font()).horizontalAdvance(QString::fromUtf8(c.widest));
+        const QSize least = label.minimumSizeHint();
+        EXPECT_GE(least.width(), word) << c.text;
+        EXPECT_LE(least.width(), 2 * word + 2) << c.text;
+        label.resize(least.width(), 10);
+        EXPECT_EQ(label.minimumSizeHint().height(), label.heightForWidth(least.width())) << c.text;
+        EXPECT_GT(label.minimumSizeHint().height(), label.sizeHint().height()) << c.text;
+    }
+}
+
 TEST_F(Text, TheEditingKeysWorkWithCtrlAndWithSuper) {
     for (const auto modifier : {Qt::ControlModifier, Qt::MetaModifier}) {
         QLineEdit field("ab");

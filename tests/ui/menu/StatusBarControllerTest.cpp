@@ -3,7 +3,10 @@
 #include "core/shortcuts/KeyCode.h"
 
 #include "support/ui/UITest.h"
+#include "ui/kit/Conversions.h"
 #include "ui/kit/links/UpdateController.h"
+
+#include <QCursor>
 
 #include <gmock/gmock.h>
 
@@ -46,6 +49,20 @@ struct TrayMenu : UITest {
     }
     QMenu* open(const QString& submenu) { return item(open(), submenu)->menu(); }
 };
+
+TEST_F(TrayMenu, OpensWithinTheWholePointsAboveTheDock) {
+    // 1200 by 900 pixels at 1.5 pixels a point, less a dock of 164 pixels: the visible frame ends between
+    // two points, where Qt's rounding of it would let the menu reach a pixel into the dock.
+    desktop.screens.set({{"scaled", {0, 0, 800, 600}, {0, 0, 800, 736 / 1.5}}});
+    for (const QPoint click : {QPoint(400, 560), QPoint(780, 480)}) {
+        QCursor::setPos(click);
+        desktop.screens.mouse = fromQt(QPointF(click));
+        const QMenu* menu = open();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_LE(menu->geometry().bottom() + 1, 490) << click.y();
+        EXPECT_LE(menu->geometry().right() + 1, 800) << click.x();
+    }
+}
 
 TEST_F(TrayMenu, IsRebuiltForThePermissionFailedShortcutsAndTheLanguage) {
     EXPECT_THAT(titles(open()), ElementsAre("Open Layout Panel", "Open Mini Palette", "-", "Groups",

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsWindowTest.h"
 
 #include "engine/stores/PanelAppearance.h"
+#include "support/ui/ScaledScreens.h"
 #include "ui/kit/Conversions.h"
 #include "ui/kit/controls/PopUpPicker.h"
 #include "ui/kit/controls/SegmentedControl.h"
@@ -294,9 +295,22 @@ TEST_F(SettingsPanel, OnAScaledDisplayItFitsAboveTheDockAndTheShortcutsListScrol
 
     const auto* resetAll = find("Reset All");
     EXPECT_TRUE(Widgets::isWithinWindow(resetAll));
-    const auto* list = Widgets::all<QScrollArea>(window()).at(0);
+    const auto* list = Widgets::all<QScrollArea>(window()).back();
     EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(Widgets::isWithinWindow(list));
+}
+
+TEST_F(SettingsPanel, OnScaledDisplaysEveryPageWrapsOrScrollsItsTextsAndCutsNone) {
+    for (const Screen& screen : scaledScreens()) {
+        desktop.screens.set({screen});
+        for (const auto section : allCases<SettingsSection>())
+            snapshot("settings-" + screen.name + "-" + std::string(rawValue(section)), [&] {
+                controller.close();
+                controller.show(section);
+                EXPECT_THAT(Widgets::clippedTexts(window()), testing::IsEmpty()) << screen.name;
+                return window();
+            });
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/drag/palette/MiniPaletteController.h"
 
+#include "core/geometry/ScreenGeometry.h"
 #include "core/layout/Presets.h"
 #include "engine/stores/Settings.h"
 #include "engine/stores/WorkspaceStore.h"
@@ -42,14 +43,15 @@ void MiniPaletteController::toggle() {
     if (!window || !window->isStandard() || !screen) return report(Arranger::NoWindow{});
 
     const Point pointer = arranger_.screens().mouseLocation();
-    const Size size = loadSideItems().panelSize();
+    const Size size = shownSize(loadSideItems(), *screen);
     open(*window, *screen, {pointer.x - size.width / 2, pointer.y - size.height / 2});
 }
 
 void MiniPaletteController::open(const AXWindow& window, const Screen& screen, Point origin) {
     close();
     view_->setSideList(loadSideItems());
-    const Size size = view_->sideList().panelSize();
+    const Size size = shownSize(view_->sideList(), screen);
+    view_->setScale(size.width / view_->sideList().panelSize().width);
     view_->setFrame(
         Rect::from(DragPaletteLayout::keptInside(origin, size, screen.visibleFrame, screenMargin), size));
     opening_.emplace(Opening{.window = window, .screen = screen, .session = freshSession()});
@@ -74,6 +76,20 @@ SideList MiniPaletteController::loadSideItems() const {
     return list;
 }
 
+Size MiniPaletteController::shownSize(const SideList& list, const Screen& screen) {
+    const Size size = list.panelSize();
+    // Like our other windows it fits on a display that is too small for it, such as a scaled one. As it is
+    // a picture, all of it becomes smaller.
+    const double scale = ScreenGeometry::fittingScale(size, screen.visibleFrame, screenMargin);
+    return scale < 1 ? Size{std::floor(size.width * scale), std::floor(size.height * scale)} : size;
+}
+
+Point MiniPaletteController::unscaled(Point pointer) const {
+    const Point corner = view_->frame().origin();
+    const double scale = view_->scale();
+    return {corner.x + (pointer.x - corner.x) / scale, corner.y + (pointer.y - corner.y) / scale};
+}
+
 DragPaletteSession MiniPaletteController::freshSession() const {
     return {DragPaletteLayout(settings_.dragGrid()),
             Rect::from(view_->frame().origin(), DragPaletteLayout::size)};
@@ -89,15 +105,17 @@ void MiniPaletteController::watchOutsideClicks() {
     });
 }
 
-void MiniPaletteController::pointerMoved(Point pointer) {
+void MiniPaletteController::pointerMoved(Point shown) {
     if (!opening_ || opening_->isMoving) return;
+    const Point pointer = unscaled(shown);
     opening_->session.update(pointer);
     opening_->hoveredSide = view_->sideList().sideItem(inPalette(pointer));
     refresh();
 }
 
-void MiniPaletteController::pressed(Point pointer, const QMouseEvent& event) {
+void MiniPaletteController::pressed(Point shown, const QMouseEvent& event) {
     if (!opening_) return;
+    const Point pointer = unscaled(shown);
     opening_->isPressed = true;
     opening_->pendingClose.reset();
     auto& session = opening_->session;
@@ -111,14 +129,14 @@ void MiniPaletteController::pressed(Point pointer, const QMouseEvent& event) {
     refresh();
 }
 
-void MiniPaletteController::released(Point pointer) {
+void MiniPaletteController::released(Point shown) {
     // A release without a press is the end of the drag that opened the palette.
     if (!opening_ || !std::exchange(opening_->isPressed, false)) return;
     if (std::exchange(opening_->isMoving, false)) {
         view_->unsetCursor();
-        return pointerMoved(pointer);
+        return pointerMoved(shown);
     }
-    opening_->session.update(pointer);
+    opening_->session.update(unscaled(shown));
     if (const auto frame = selectionRect()) return place(*frame);
     refresh();
 }

@@ -46,6 +46,10 @@ private:
     };
 
     SideList loadSideItems() const;
+    /// The palette's size on this screen, drawn smaller where the screen has no room for all of it.
+    static Size shownSize(const SideList& list, const Screen& screen);
+    /// From the desktop into the coordinates of the palette at its own size.
+    Point unscaled(Point pointer) const;
     DragPaletteSession freshSession() const;
     void watchOutsideClicks();
 

@@ -26,16 +26,25 @@ void MiniPaletteView::setContent(Content content) {
     update();
 }
 
+void MiniPaletteView::setScale(double scale) {
+    if (scale_ == scale) return;
+    scale_ = scale;
+    resizeEvent(nullptr);
+    update();
+}
+
 void MiniPaletteView::paintEvent(QPaintEvent*) {
     if (!content_) return;
     QPainter painter(this);
-    const Size cardExtra{width() - DragPaletteLayout::size.width, height() - DragPaletteLayout::size.height};
+    painter.scale(scale_, scale_);
+    const Size cardExtra{width() / scale_ - DragPaletteLayout::size.width,
+                         height() / scale_ - DragPaletteLayout::size.height};
     PaletteCard{content_->session, true, cardExtra, content_->placementSize, backdrop()}.paint(painter);
     sideList_.paint(painter, content_->hoveredSide);
 }
 
 void MiniPaletteView::resizeEvent(QResizeEvent*) {
-    const QRegion card = roundedRegion(rect(), PaletteCard::cornerRadius);
+    const QRegion card = roundedRegion(rect(), PaletteCard::cornerRadius * scale_);
     setOpaqueShape(card);
     setBlurShape(card);
 }

@@ -25,6 +25,10 @@ public:
     const std::optional<Content>& content() const { return content_; }
     void setContent(Content content);
 
+    /// By how much the palette is drawn smaller than its own size, on a display that has no room for it.
+    double scale() const { return scale_; }
+    void setScale(double scale);
+
     // Each with the pointer's position on the desktop. Only the left button is reported.
     Signal<Point> pointerMoved;
     Signal<Point, const QMouseEvent&> pressed;
@@ -43,6 +47,7 @@ private:
 
     SideList sideList_;
     std::optional<Content> content_;
+    double scale_ = 1;
 };
 
 } // namespace kestrun

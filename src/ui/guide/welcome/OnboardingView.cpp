@@ -6,20 +6,25 @@
 #include "ui/kit/labels/SymbolView.h"
 #include "ui/kit/layout/Stack.h"
 
+#include <QScrollBar>
+
 namespace kestrun {
 
 OnboardingView::OnboardingView(OnboardingModel& model, OnboardingActions actions)
     : model_(model), actions_(std::move(actions)), page_(Stack::column(0)), dots_(Stack::row(6)),
       back_(new Button("", [this] { model_.move(-1); })), forward_(new Button("", [this] { proceed(); })),
       changes_(model.changed.connect([this] { refresh(); })) {
-    setLayout(Stack::column(
-        10, {page_, Stack::spacer(), Stack::row(8, {dots_, Stack::spacer(), back_, forward_})}));
+    // A page that is taller than a small display scrolls above the footer, which stays in reach.
+    pages_ = Stack::scrolling(Stack::widget(page_));
+    setLayout(Stack::column(10, {{pages_, 1}, Stack::row(8, {dots_, Stack::spacer(), back_, forward_})}));
     refresh();
 }
 
 void OnboardingView::refresh() {
     Stack::clear(page_);
     page_->addWidget(Stack::widget(OnboardingPages::current(model_, actions_)));
+    page_->addStretch();
+    pages_->verticalScrollBar()->setValue(0);
     buildDots();
     updateButtons();
 }

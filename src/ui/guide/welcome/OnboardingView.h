@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QScrollArea;
 
 namespace kestrun {
 
@@ -25,6 +26,7 @@ private:
     OnboardingModel& model_;
     OnboardingActions actions_;
     QBoxLayout* page_;
+    QScrollArea* pages_;
     QBoxLayout* dots_;
     Button* back_;
     Button* forward_;

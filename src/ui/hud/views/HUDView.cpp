@@ -1,7 +1,6 @@
 #include "ui/hud/views/HUDView.h"
 
 #include "ui/hud/model/HUDModel.h"
-#include "ui/hud/views/TopBar.h"
 #include "ui/hud/views/WindowList.h"
 #include "ui/hud/views/place/PlaceColumn.h"
 #include "ui/hud/views/saved/SavedSection.h"
@@ -9,12 +8,10 @@
 #include "ui/kit/labels/Label.h"
 #include "ui/kit/layout/Divider.h"
 #include "ui/kit/layout/Stack.h"
-#include "ui/kit/windows/PanelDragHandle.h"
 
 namespace kestrun {
 namespace {
 
-constexpr int padding = 14;
 constexpr int spacing = 9;
 
 Label* caption(std::string_view text) {
@@ -44,13 +41,7 @@ QWidget* leftColumn(HUDModel& model) {
 HUDView::HUDView(HUDModel& model, const AppInfo& appInfo) {
     auto* saved = new SavedSection(model, appInfo);
     saved->setFixedWidth(300);
-    auto* columns = Stack::row(14, {leftColumn(model), new Divider(Qt::Vertical), saved});
-
-    // The top bar's drag strip reaches into the padding around it.
-    constexpr int overhang = PanelDragHandle::overhang;
-    columns->setContentsMargins(overhang, 0, overhang, overhang);
-    setLayout(Stack::column(spacing - overhang, {new TopBar(model), columns}));
-    setContentsMargins(QMargins() + (padding - overhang));
+    setLayout(Stack::row(14, {leftColumn(model), new Divider(Qt::Vertical), saved}));
 }
 
 } // namespace kestrun

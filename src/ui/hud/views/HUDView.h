@@ -7,7 +7,8 @@ namespace kestrun {
 class AppInfo;
 class HUDModel;
 
-/// All that the layout panel shows. Each section follows the model by itself and redraws only what changed.
+/// All that the layout panel shows below its top bar. Each section follows the model by itself and redraws
+/// only what changed.
 class HUDView : public QWidget {
 public:
     HUDView(HUDModel& model, const AppInfo& appInfo);

@@ -1,10 +1,13 @@
 #include "ui/kit/controls/Menus.h"
 
+#include "core/geometry/ScreenGeometry.h"
 #include "engine/input/KeyNames.h"
+#include "engine/windows/ScreenService.h"
 #include "ui/kit/Conversions.h"
 #include "ui/kit/PlainText.h"
 #include "ui/kit/input/KeyEvents.h"
 #include "ui/kit/theme/MenuLook.h"
+#include "ui/kit/windows/ToolkitSpace.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -98,6 +101,28 @@ void setContextMenu(QWidget& widget, std::function<void(QMenu&)> fill) {
     widget.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&widget, &QWidget::customContextMenuRequested, &widget,
                      [&widget, fill = std::move(fill)](QPoint at) { popUp(widget, at, fill); });
+}
+
+KeptInside::KeptInside(Screens& screens) : screens_(screens) {
+    qApp->installEventFilter(this);
+}
+
+KeptInside::~KeptInside() {
+    qApp->removeEventFilter(this);
+}
+
+// Qt has placed the menu when it is told to show it, and maps its window only after that.
+bool KeptInside::eventFilter(QObject* receiver, QEvent* event) {
+    auto* menu = qobject_cast<QMenu*>(receiver);
+    if (!menu || event->type() != QEvent::Show) return false;
+    const Rect frame = ToolkitSpace::frame(menu->geometry());
+    const auto screen = ScreenService(screens_).screenFor(frame);
+    if (!screen) return false;
+    // Only moved: a menu that is taller than the display scrolls by itself.
+    const Point corner = ScreenGeometry::fittedInside(frame, screen->visibleFrame).origin();
+    const QPoint moved = ToolkitSpace::geometry(Rect::from(corner, frame.size())).topLeft();
+    if (moved != menu->pos()) menu->move(moved);
+    return false;
 }
 
 } // namespace kestrun::Menus

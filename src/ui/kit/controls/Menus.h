@@ -9,7 +9,8 @@
 
 namespace kestrun {
 class KeyboardLayout;
-}
+class Screens;
+} // namespace kestrun
 
 /// Menus whose titles are plain text.
 namespace kestrun::Menus {
@@ -30,5 +31,20 @@ void popUp(QWidget& owner, QPoint at, const std::function<void(QMenu&)>& fill);
 
 /// Gives the widget a context menu, built anew for each opening.
 void setContextMenu(QWidget& widget, std::function<void(QMenu&)> fill);
+
+/// While it lives, every menu of the program opens within the whole points of the visible frame that it
+/// opens on. Qt keeps menus within its own rounding of that frame, which at 1.5 pixels a point may reach a
+/// pixel into a dock.
+class KeptInside : public QObject {
+public:
+    explicit KeptInside(Screens& screens);
+    ~KeptInside() override;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    Screens& screens_;
+};
 
 } // namespace kestrun::Menus

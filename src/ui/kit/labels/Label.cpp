@@ -5,6 +5,8 @@
 #include "ui/kit/theme/ControlLook.h"
 
 #include <QPainter>
+#include <QResizeEvent>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -100,8 +102,31 @@ QSize Label::sizeHint() const {
         .grownBy(contentsMargins());
 }
 
+/// The widest stretch of text between two places where a line may break: a word of English, a character or
+/// two of Japanese. Narrower, a wrapping label would have to break inside a word.
+int Label::widestUnbreakable() const {
+    if (unbreakable_.text == text_ && unbreakable_.font == font()) return unbreakable_.width;
+    const QFontMetricsF metrics(font());
+    double widest = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text_);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end > 0;
+         start = end, end = breaks.toNextBoundary())
+        widest = std::max(widest, metrics.horizontalAdvance(text_.mid(start, end - start).trimmed()));
+    unbreakable_ = {text_, font(), qCeil(widest) + 1};
+    return unbreakable_.width;
+}
+
 QSize Label::minimumSizeHint() const {
-    return sizeHint().boundedTo(QSize(2 * font().pixelSize(), heightOfLines(1)).grownBy(contentsMargins()));
+    const int narrowest = overflow_ == Overflow::wrap ? widestUnbreakable() : 2 * font().pixelSize();
+    const QSize least = sizeHint().boundedTo(QSize(narrowest, heightOfLines(1)).grownBy(contentsMargins()));
+    // Squeezed below the lines that it needs at its width, a wrapping label would lose the last of them.
+    if (overflow_ != Overflow::wrap) return least;
+    return {least.width(), heightForWidth(std::max(width(), least.width()))};
+}
+
+void Label::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (overflow_ == Overflow::wrap && event->size().width() != event->oldSize().width()) updateGeometry();
 }
 
 int Label::heightForWidth(int width) const {

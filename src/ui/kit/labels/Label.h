@@ -36,6 +36,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     /// The lines as they were last painted, and what they were made of.
@@ -49,6 +50,7 @@ private:
     QStringList lines(int width) const;
     const std::vector<ShapedLine>& shapedLines(int width);
     int heightOfLines(qsizetype count) const;
+    int widestUnbreakable() const;
 
     QString text_;
     Color color_;
@@ -56,6 +58,12 @@ private:
     Qt::Alignment alignment_ = Qt::AlignLeft;
     int lineSpacing_ = 0;
     Painted painted_;
+    struct Unbreakable {
+        QString text;
+        QFont font;
+        int width = 0;
+    };
+    mutable Unbreakable unbreakable_;
 };
 
 } // namespace kestrun

@@ -71,7 +71,8 @@ QScrollArea* scrolling(QWidget* content) {
 void scrollIn(QScrollArea& area, QWidget* content) {
     area.setFrameShape(QFrame::NoFrame);
     area.setFocusPolicy(Qt::NoFocus);
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Content that is narrower than it can be scrolls sideways too, rather than being cut off.
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area.setWidgetResizable(true);
     area.setWidget(content);
     area.viewport()->setAutoFillBackground(false);

@@ -39,7 +39,8 @@ void append(QBoxLayout* stack, const Item& item);
 /// A clear widget around a layout, to give it margins or a fixed size, or to hide it.
 QWidget* widget(QLayout* layout, QMargins margins = {});
 
-/// A clear, frameless area in which `content` scrolls vertically.
+/// A clear, frameless area in which `content` scrolls vertically, and sideways where the area is narrower
+/// than the content can be.
 QScrollArea* scrolling(QWidget* content);
 /// Makes an area of the caller's own such a one.
 void scrollIn(QScrollArea& area, QWidget* content);

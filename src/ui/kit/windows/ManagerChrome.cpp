@@ -8,6 +8,8 @@
 #include "ui/kit/layout/Stack.h"
 #include "ui/kit/windows/PanelDragHandle.h"
 
+#include <QEvent>
+
 #include <cmath>
 
 namespace kestrun {
@@ -17,6 +19,33 @@ namespace {
 constexpr double scale = 1.2;
 constexpr int padding = 14;
 constexpr int spacing = 10;
+
+/// Holds the content of a window at least at its smallest size, below which its controls would overlap. It
+/// may be as short as that: its lists and pages scroll by themselves, and only what is left over scrolls
+/// with the whole window.
+///
+/// It has no layout, as a scrolling area would hold a layout whose height follows its width at the height
+/// that it prefers.
+class Sheet final : public QWidget {
+public:
+    explicit Sheet(QWidget* content) : content_(content) { content->setParent(this); }
+
+    QSize sizeHint() const override { return content_->sizeHint(); }
+    QSize minimumSizeHint() const override {
+        return content_->minimumSizeHint().expandedTo(content_->minimumSize());
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        // The content asks for another size.
+        if (event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent*) override { content_->setGeometry(rect()); }
+
+private:
+    QWidget* content_;
+};
 
 } // namespace
 
@@ -30,8 +59,12 @@ ManagerChrome::ManagerChrome(std::string_view title, std::string_view systemImag
     auto* header = new PanelDragHandle(Stack::row(
         8, {new SymbolView(systemImage, 16), new Label(title, TextStyle::headline), Stack::spacer(), close}));
 
+    // On a display that is too small for the window, such as a scaled one, the content keeps the room that
+    // its texts need and scrolls, in either direction, under the header that moves and closes the window.
+    auto* scroller = Stack::scrolling(new Sheet(content));
+
     constexpr int overhang = PanelDragHandle::overhang;
-    auto* body = Stack::column(spacing, {new Divider, {content, 1}});
+    auto* body = Stack::column(spacing, {new Divider, {scroller, 1}});
     body->setContentsMargins(overhang, 0, overhang, overhang);
     setLayout(Stack::column(spacing - overhang, {header, {body, 1}}));
     setContentsMargins(QMargins() + (padding - overhang));

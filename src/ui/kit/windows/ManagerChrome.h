@@ -16,8 +16,8 @@ public:
     ManagerChrome(std::string_view title, std::string_view systemImage, std::function<void()> onClose,
                   Size size, QWidget* content);
 
-    /// The design size grown by 1.2. On a display too small for it the window is smaller, so the content
-    /// should let its lists and pages scroll.
+    /// The design size grown by 1.2. On a display too small for it the window is smaller: the content
+    /// shrinks as far as its texts allow, then scrolls.
     Size preferredSize() const { return preferredSize_; }
 
 private:

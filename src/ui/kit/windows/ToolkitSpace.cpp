@@ -4,6 +4,11 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace kestrun::ToolkitSpace {
 
@@ -26,11 +31,24 @@ QPointF offsetAt(QPointF point, bool isInOurSpace) {
     return screens.isEmpty() ? QPointF() : offsetOf(*screens.first());
 }
 
+/// The start and length in whole points of a span along one axis. A whole length is kept. A span that
+/// ends between points, as a visible frame of 736 pixels at 1.5 pixels a point does at 490.67, is drawn in
+/// to the points within it: rounded, its window would reach a pixel beyond it, over the dock.
+std::pair<int, int> wholePoints(double start, double length) {
+    constexpr double slack = 1e-6;
+    if (std::abs(length - std::round(length)) < slack) return {qRound(start), qRound(length)};
+    const int first = qCeil(start - slack);
+    return {first, std::max(qFloor(start + length + slack) - first, 0)};
+}
+
 } // namespace
 
 QRect geometry(const Rect& frame) {
     const QRectF ours = toQt(frame);
-    return {(ours.topLeft() + offsetAt(ours.center(), true)).toPoint(), ours.size().toSize()};
+    const QRectF theirs = ours.translated(offsetAt(ours.center(), true));
+    const auto [left, width] = wholePoints(theirs.left(), theirs.width());
+    const auto [top, height] = wholePoints(theirs.top(), theirs.height());
+    return {left, top, width, height};
 }
 
 Rect frame(const QRect& geometry) {

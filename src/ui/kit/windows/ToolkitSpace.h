@@ -8,6 +8,7 @@
 /// factor it shrinks each screen towards its own corner, which leaves gaps between screens.
 namespace kestrun::ToolkitSpace {
 
+/// In whole points. A frame of a whole size keeps it; one whose edges fall between points lies within them.
 QRect geometry(const Rect& frame);
 Rect frame(const QRect& geometry);
 

@@ -12,8 +12,9 @@ namespace kestrun {
 ShortcutEditorContent::ShortcutEditorContent(ShortcutEditorModel& model)
     : model_(model), message_(new Label({}, TextStyle::callout, Color::secondary, Label::Overflow::wrap)),
       changes_(model.changed.connect([this] { refresh(); })) {
-    // Always two lines high, so that the table doesn't move when a message comes or goes.
-    message_->setFixedHeight(std::max(34, 2 * message_->fontMetrics().height()));
+    // Two lines high at least, so that the table doesn't move when a message comes or goes, and more where
+    // a narrow window wraps it further.
+    message_->setMinimumHeight(std::max(34, 2 * message_->fontMetrics().height()));
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* note = new NoteText(L(
@@ -31,8 +32,10 @@ QWidget* ShortcutEditorContent::table() {
         auto* recorder = new RecorderButton(model_, command);
         auto* reset = new Button(L("既定", "Default"), [this, command] { model_.reset(command); });
         setHelp(reset, L("既定のショートカットに戻す", "Restore the default shortcut"));
-        column->addLayout(
-            Stack::row(12, {{new Label(command.title(), TextStyle::callout), 1}, recorder, reset}));
+        auto* title = new Label(command.title(), TextStyle::callout);
+        // A name shortened to its first letter says nothing; a window too narrow for it scrolls instead.
+        title->setMinimumWidth(title->sizeHint().width());
+        column->addLayout(Stack::row(12, {{title, 1}, recorder, reset}));
         rows_.push_back({command, recorder, reset});
     }
     column->addStretch();
