@@ -69,6 +69,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     connectPalettes();
     connectGuides();
     const auto refused = registerShortcuts();
+    if (!platform_.ownWindows.hasTray()) tellOfMissingTray(refused);
     drag_.start();
     cliServer_.start();
     urlRelay_.start();
@@ -78,7 +79,6 @@ void AppDelegate::applicationDidFinishLaunching() {
     const bool trusted = windows().isTrusted();
     appLog.info(concat("launched, accessibility trusted: ", trusted));
     greetUser(trusted);
-    if (!platform_.ownWindows.hasTray()) tellOfMissingTray(refused);
     if (!trusted) watchPermission();
 }
 
@@ -97,9 +97,9 @@ void AppDelegate::tellOfMissingTray(const std::vector<Command>& refused) {
                            "\nトレイが起動すると、すぐにアイコンが現れます。"),
                     concat("No tray is running, so Kestrun's icon has nowhere to go.\n", reach,
                            "\nThe icon appears as soon as a tray starts."));
-    // On a first run the notice would cover the guide's buttons; it comes once the guide is closed, when the
-    // user goes looking for the icon that the guide's last page speaks of.
-    if (!onboarding_.window()) return feedback_.notice(notice, Toast::lengthy * 2);
+    // On a first run the notice would cover the buttons of the guide, which opens at the end of the launch; it
+    // comes once the guide is closed, when the user goes looking for the icon that its last page speaks of.
+    if (engine_.settings.onboardingCompleted()) return feedback_.notice(notice, Toast::lengthy * 2);
     onboarding_.onClosed = [this, notice = std::move(notice)]() mutable {
         // Told once: the guide may be opened again from About. The text outlives this callback.
         auto& feedback = feedback_;
