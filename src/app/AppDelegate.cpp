@@ -97,8 +97,8 @@ void AppDelegate::tellOfMissingTray(const std::vector<Command>& refused) {
                            "\nトレイが起動すると、すぐにアイコンが現れます。"),
                     concat("No tray is running, so Kestrun's icon has nowhere to go.\n", reach,
                            "\nThe icon appears as soon as a tray starts."));
-    // On a first run the notice would cover the buttons of the guide, which opens at the end of the launch; it
-    // comes once the guide is closed, when the user goes looking for the icon that its last page speaks of.
+    // On a first run the notice would cover the buttons of the guide, which opens at the end of the launch.
+    // It comes once the guide is closed, when the user looks for the icon that its last page speaks of.
     if (engine_.settings.onboardingCompleted()) return feedback_.notice(notice, Toast::lengthy * 2);
     onboarding_.onClosed = [this, notice = std::move(notice)]() mutable {
         // Told once: the guide may be opened again from About. The text outlives this callback.
