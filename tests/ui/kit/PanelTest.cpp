@@ -65,6 +65,17 @@ TEST_F(Panels, ResignKeyOnlyWhenTheKeyboardGoesElsewhere) {
     EXPECT_FALSE(panel->isKey());
 }
 
+TEST_F(Panels, AScreenCoverHasThePanelsGivenTheKeyboardResignFirstEvenBeforeTheyHeardOfIt) {
+    const auto palette = makePanel(ui, Panel::Options{"palette", PanelLevel::floating, 16});
+    int resignations = 0;
+    const auto watch = palette->resignedKey.connect([&] { ++resignations; });
+    palette->present();
+    // Before the event loop has told the palette that it has the keyboard.
+    const auto cover = makePanel(ui, Panel::Options{"cover", PanelLevel::screenCover, 0});
+    cover->present();
+    EXPECT_EQ(resignations, 1);
+}
+
 TEST_F(Panels, OfferEachKeyOnceBeforeTheFocusedControl) {
     auto* field = add(new QLineEdit);
     EXPECT_FALSE(panel->isEditingText());

@@ -103,7 +103,7 @@ void Panel::present() {
     // nothing of a screen cover, would answer a later hiding by passing the keyboard on.
     if (options_.level == PanelLevel::screenCover)
         for (Panel* other : shownPanels())
-            if (other != this) other->resignKey();
+            if (other != this) other->makeWayForCover();
     if (!isVisible()) {
         placedTime_ = ui_.scheduler.now();
         // Qt learns late that a hidden window has lost the keyboard. Shown again before that, the window
@@ -116,7 +116,11 @@ void Panel::present() {
     show();
     raise();
     if (!windowFlags().testFlag(Qt::BypassWindowManagerHint)) ui_.ownWindows.joinAllDesktops(winId());
-    if (options_.level != PanelLevel::status) ui_.ownWindows.focus(winId());
+    if (options_.level == PanelLevel::status) return;
+    ui_.ownWindows.focus(winId());
+    // Qt hears late that the window has the keyboard; a screen cover presented meanwhile must still have it
+    // make way first.
+    givenKeyboard_ = true;
 }
 
 /// The native window may be a new one; Qt also replaces one that was closed from outside.
@@ -218,6 +222,11 @@ void Panel::resignKey() {
     if (std::exchange(hadKey_, false)) resignedKey.emit();
 }
 
+void Panel::makeWayForCover() {
+    const bool given = std::exchange(givenKeyboard_, false);
+    if (std::exchange(hadKey_, false) || given) resignedKey.emit();
+}
+
 bool Panel::canBlend() const {
     return !isRetired_ && ui_.ownWindows.hasCompositor();
 }
@@ -306,6 +315,7 @@ bool Panel::event(QEvent* event) {
     case QEvent::Hide:
         qApp->removeEventFilter(this);
         hadKey_ = false;
+        givenKeyboard_ = false;
         grip_.reset();
         updateStatusShapes();
         break;
@@ -321,7 +331,10 @@ bool Panel::event(QEvent* event) {
             moved.emit();
         break;
     case QEvent::ActivationChange:
-        if (isVisible() && QApplication::activeWindow() == this) hadKey_ = true;
+        if (isVisible() && QApplication::activeWindow() == this) {
+            hadKey_ = true;
+            givenKeyboard_ = false;
+        }
         // Later, because hiding a panel deactivates it before it counts as hidden.
         QTimer::singleShot(0, this, [this] { checkKeyStatus(); });
         break;

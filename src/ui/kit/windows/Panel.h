@@ -115,6 +115,9 @@ private:
     void rehome();
     void checkKeyStatus();
     void resignKey();
+    /// Resigns the keyboard that it has, or has been given, so that a screen cover can take it after this
+    /// hid.
+    void makeWayForCover();
     void setVeiled(bool isVeiled);
     QRegion outline() const;
     void updateShape();
@@ -137,6 +140,8 @@ private:
     std::optional<QPoint> grip_;
     QWidget* veil_ = nullptr;
     bool hadKey_ = false;
+    /// Asked for the keyboard, before Qt has heard that it has it.
+    bool givenKeyboard_ = false;
     bool isRetired_ = false;
     Subscription nonActivating_;
     Subscription appearanceChanges_;
