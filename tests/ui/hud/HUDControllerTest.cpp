@@ -71,6 +71,18 @@ TEST_F(PanelController, OnASmallDisplayItShrinksToFitAndOnlyItsSectionsScroll) {
     EXPECT_FALSE(Widgets::isWithinWindow(text("Undo  9")));
 }
 
+TEST_F(PanelController, HoweverLongASavedListIsOnlyTheListScrolls) {
+    const auto* sections = Widgets::all<QScrollArea>(panel()).at(0)->widget();
+    const QSize natural = sections->size();
+    for (int i = 0; i < 40; ++i)
+        engine.workspaces.add(engine.workspaceService.capture("Desk " + std::to_string(i), true));
+    User::click(text("Spaces"));
+    Widgets::settle();
+    EXPECT_EQ(sections->size(), natural);
+    for (const auto* control : {text("Undo  9"), text("Manage Workspaces…")})
+        EXPECT_TRUE(Widgets::isWithinWindow(control)) << Widgets::help(control);
+}
+
 TEST_F(PanelController, ShortcutHidesItOnlyWhileItHasTheKeyboard) {
     User::focusElsewhere();
     hud.toggle();

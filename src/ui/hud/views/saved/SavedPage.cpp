@@ -38,6 +38,7 @@ std::string saveHelp(const std::optional<HUDModel::Placement>& placement) {
 } // namespace
 
 SavedPage::SavedPage(SavedTab tab, HUDModel& model, const AppInfo& appInfo) : tab_(tab), model_(model) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     const auto parts = partsFor(appInfo);
     auto* title = new Label(titleOf(tab), Font::scaled(TextStyle::subheadline, QFont::DemiBold));
     setLayout(Stack::column(8, {Stack::row(8, {{title, 1}, parts.addButton}),

@@ -18,6 +18,10 @@ class SavedPage : public QWidget {
 public:
     SavedPage(SavedTab tab, HUDModel& model, const AppInfo& appInfo);
 
+    /// However many items it has, the page takes the height that the rest of the panel leaves it and scrolls
+    /// its list. Were the lines that its texts wrap to asked for, the page would ask for its whole list too.
+    bool hasHeightForWidth() const override { return false; }
+
 private:
     /// What differs from tab to tab.
     struct Parts {

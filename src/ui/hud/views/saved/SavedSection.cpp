@@ -34,8 +34,6 @@ void SavedSection::showTab(SavedTab tab) {
     auto& page = pages_[tab];
     if (!page) {
         page = new SavedPage(tab, model_, appInfo_);
-        // However many items it has, the page takes the height that the rest of the panel leaves it.
-        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         column_->addWidget(page, 1);
     }
     page->show();
