@@ -25,6 +25,8 @@ struct Drag : PointerTest {
     void awaitDraggable(WindowID dragged) {
         startDragging(dragged);
         Input::release();
+        // The window manager may still be moving the window, and would take the next press as part of that.
+        waitUntil("the window manager lets go of the pointer", [this] { return isPointerFree(); });
     }
 
     /// Away from where `awaitDraggable` pressed, or it would make a double click.
