@@ -7,6 +7,7 @@
 #include "ui/kit/labels/Label.h"
 #include "ui/kit/layout/Stack.h"
 #include "ui/kit/windows/PanelDragHandle.h"
+#include "ui/kit/windows/ToolkitSpace.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -140,6 +141,31 @@ TEST_F(Panels, StayWithinAFrameWhoseEdgesFallBetweenPoints) {
         panel->setFrame(c.frame);
         EXPECT_EQ(panel->geometry(), c.expected) << &c - cases;
         EXPECT_EQ(panel->frame(), c.frame) << &c - cases;
+    }
+}
+
+TEST(ToolkitSpace, WholePointsKeepAWindowsPixelsWithinItsSpan) {
+    struct Case {
+        double start, length, origin, scale;
+        std::pair<int, int> expected;
+    };
+    const Case cases[] = {
+        {0, 480, 0, 1.5, {0, 480}},
+        // A menu against a dock at 720 pixels: 52.5 and 667.5 pixels would each be rounded up.
+        {35, 445, 0, 1.5, {34, 445}},
+        {35, 445, 1920, 1.5, {35, 445}},
+        {1955, 445, 1920, 1.5, {1954, 445}},
+        {35, 445, 0, 2, {35, 445}},
+        // Between a dock of 31 pixels and one that begins at 720.
+        {31 / 1.5, 720 / 1.5 - 31 / 1.5, 0, 1.5, {21, 458}},
+        {0, 736 / 1.5, 0, 1.5, {0, 490}},
+    };
+    for (const Case& c : cases) {
+        const auto [first, size] = ToolkitSpace::wholePoints(c.start, c.length, c.origin, c.scale);
+        EXPECT_EQ(std::pair(first, size), c.expected) << &c - cases;
+        // As Qt turns a window's geometry into pixels.
+        const int end = qRound((first - c.origin) * c.scale) + qRound(size * c.scale);
+        EXPECT_LE(end, std::floor((c.start + c.length - c.origin) * c.scale + 1e-6)) << &c - cases;
     }
 }
 

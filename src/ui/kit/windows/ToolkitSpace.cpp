@@ -21,33 +21,43 @@ QPointF offsetOf(const QScreen& screen) {
            (corner - QGuiApplication::primaryScreen()->geometry().topLeft()) / screen.devicePixelRatio();
 }
 
-/// The offset of the screen that holds the point, else of the primary one.
-QPointF offsetAt(QPointF point, bool isInOurSpace) {
+/// The screen that holds the point, else the primary one.
+const QScreen* screenAt(QPointF point, bool isInOurSpace) {
     const auto screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens) {
-        const QPointF offset = offsetOf(*screen);
-        if (QRectF(screen->geometry()).contains(isInOurSpace ? point + offset : point)) return offset;
-    }
-    return screens.isEmpty() ? QPointF() : offsetOf(*screens.first());
+    for (const QScreen* screen : screens)
+        if (QRectF(screen->geometry()).contains(isInOurSpace ? point + offsetOf(*screen) : point))
+            return screen;
+    return screens.isEmpty() ? nullptr : screens.first();
 }
 
-/// The start and length in whole points of a span along one axis. A whole length is kept. A span that
-/// ends between points, as a visible frame of 736 pixels at 1.5 pixels a point does at 490.67, is drawn in
-/// to the points within it: rounded, its window would reach a pixel beyond it, over the dock.
-std::pair<int, int> wholePoints(double start, double length) {
-    constexpr double slack = 1e-6;
-    if (std::abs(length - std::round(length)) < slack) return {qRound(start), qRound(length)};
-    const int first = qCeil(start - slack);
-    return {first, std::max(qFloor(start + length + slack) - first, 0)};
+QPointF offsetAt(QPointF point, bool isInOurSpace) {
+    const QScreen* screen = screenAt(point, isInOurSpace);
+    return screen ? offsetOf(*screen) : QPointF();
 }
 
 } // namespace
 
+std::pair<int, int> wholePoints(double start, double length, double origin, double scale) {
+    constexpr double slack = 1e-6;
+    const bool isWhole = std::abs(length - std::round(length)) < slack;
+    int first = isWhole ? qRound(start) : qCeil(start - slack);
+    int size = isWhole ? qRound(length) : std::max(qFloor(start + length + slack) - first, 0);
+    // Qt turns the start and the length into pixels each on its own. Where both fall on half a pixel, the
+    // window ends a pixel past its last point: a window of a whole length then starts a point sooner, and one
+    // drawn in ends a point sooner.
+    const int endInPixels = qRound((first - origin) * scale) + qRound(size * scale);
+    if (size > 0 && endInPixels > qFloor((first + size - origin) * scale + slack)) isWhole ? --first : --size;
+    return {first, size};
+}
+
 QRect geometry(const Rect& frame) {
     const QRectF ours = toQt(frame);
-    const QRectF theirs = ours.translated(offsetAt(ours.center(), true));
-    const auto [left, width] = wholePoints(theirs.left(), theirs.width());
-    const auto [top, height] = wholePoints(theirs.top(), theirs.height());
+    const QScreen* screen = screenAt(ours.center(), true);
+    const QRectF theirs = screen ? ours.translated(offsetOf(*screen)) : ours;
+    const QPointF origin = screen ? QPointF(screen->geometry().topLeft()) : QPointF();
+    const double scale = screen ? screen->devicePixelRatio() : 1;
+    const auto [left, width] = wholePoints(theirs.left(), theirs.width(), origin.x(), scale);
+    const auto [top, height] = wholePoints(theirs.top(), theirs.height(), origin.y(), scale);
     return {left, top, width, height};
 }
 
