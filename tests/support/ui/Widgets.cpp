@@ -10,9 +10,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTextDocumentFragment>
 #include <QtCore/qtestsupport_core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kestrun::Widgets {
@@ -107,6 +109,20 @@ std::vector<std::string> clippedTexts(const QWidget* root) {
             clipped = !parent->rect().contains(QRect(label->mapTo(parent, QPoint()), label->size()));
         }
         if (clipped) found.push_back(label->text());
+    }
+    return found;
+}
+
+std::vector<const QScrollArea*> squeezedLists(const QWidget* root) {
+    std::vector<const QScrollArea*> found;
+    for (const QScrollArea* list : all<QScrollArea>(root)) {
+        bool isNested = false;
+        for (const QWidget* above = list->parentWidget(); above && !isNested; above = above->parentWidget())
+            isNested = qobject_cast<const QScrollArea*>(above) != nullptr;
+        if (!isNested || !list->widget()) continue;
+        constexpr int fewRows = 100;
+        const int shown = list->viewport()->height();
+        if (shown < std::min(list->widget()->sizeHint().height(), fewRows)) found.push_back(list);
     }
     return found;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QMenu;
+class QScrollArea;
 
 /// Finds what a user would see. Hidden widgets, and those cleared for rebuilding, are not found.
 namespace kestrun::Widgets {
@@ -48,6 +49,10 @@ std::vector<std::string> cutOffTexts(const QWidget* root);
 /// others squeezed below their least width or laid over another, and any that stick out of a widget above
 /// them that doesn't scroll them into view.
 std::vector<std::string> clippedTexts(const QWidget* root);
+
+/// The lists that scroll within another scrolling area and are squeezed there, lower than a few rows of what
+/// they hold.
+std::vector<const QScrollArea*> squeezedLists(const QWidget* root);
 
 /// Whether all of the widget lies within its window, where the user can reach it without scrolling.
 bool isWithinWindow(const QWidget* widget);

@@ -1,5 +1,6 @@
 #include "ui/editors/groups/GroupEditorController.h"
 
+#include "support/ui/ScaledScreens.h"
 #include "ui/editors/EditorTest.h"
 
 #include <QApplication>
@@ -167,6 +168,18 @@ TEST_F(GroupEditor, IsDrawnInEveryLanguageAndAppearance) {
     store("Development", {"org.example.Terminal", "org.example.Mail", "org.example." + std::string(60, 'x')});
     store("A group whose name is much too long for the sidebar");
     snapshot("groups", [&] { return open(); });
+}
+
+TEST_F(GroupEditor, OnScaledDisplaysItScrollsAsAWholeAndKeepsRoomForItsLists) {
+    store("Development",
+          {"org.example.Terminal", "org.example.Mail", "org.example.Notes", "org.example.Web"});
+    for (const Screen& screen : scaledScreens()) {
+        desktop.screens.set({screen});
+        QWidget* window = open();
+        Widgets::settle();
+        EXPECT_THAT(Widgets::clippedTexts(window), testing::IsEmpty()) << screen.name;
+        EXPECT_THAT(Widgets::squeezedLists(window), testing::IsEmpty()) << screen.name;
+    }
 }
 
 } // namespace

@@ -218,6 +218,7 @@ TEST_F(WorkspaceManager, OnScaledDisplaysTheDetailsScrollAndCutNoText) {
         snapshot("workspaces-" + screen.name, [&] {
             QWidget* window = open();
             EXPECT_THAT(Widgets::clippedTexts(window), testing::IsEmpty()) << screen.name;
+            EXPECT_THAT(Widgets::squeezedLists(window), testing::IsEmpty()) << screen.name;
             return window;
         });
     }

@@ -309,6 +309,7 @@ TEST_F(SettingsPanel, OnScaledDisplaysEveryPageWrapsOrScrollsItsTextsAndCutsNone
                 controller.close();
                 controller.show(section);
                 EXPECT_THAT(Widgets::clippedTexts(window()), testing::IsEmpty()) << screen.name;
+                EXPECT_THAT(Widgets::squeezedLists(window()), testing::IsEmpty()) << screen.name;
                 return window();
             });
     }

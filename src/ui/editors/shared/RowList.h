@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/kit/layout/ListScroller.h"
 #include "ui/kit/look/Surface.h"
 
-#include <QScrollArea>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,7 +15,7 @@ class Card;
 
 /// A scrolling list of rows, which the user may be able to choose, to drag into another order, or to ask for
 /// a context menu. It only reports; its owner changes the data and sets the rows anew.
-class RowList : public QScrollArea {
+class RowList : public ListScroller {
 public:
     struct Options {
         /// Shown while there are no rows.

@@ -3,6 +3,7 @@
 #include "ui/kit/PlainText.h"
 #include "ui/kit/labels/NoteText.h"
 #include "ui/kit/layout/Card.h"
+#include "ui/kit/layout/ListScroller.h"
 #include "ui/kit/layout/Stack.h"
 #include "ui/settings/shortcuts/RecorderButton.h"
 #include "ui/settings/shortcuts/ShortcutEditorModel.h"
@@ -39,7 +40,7 @@ QWidget* ShortcutEditorContent::table() {
         rows_.push_back({command, recorder, reset});
     }
     column->addStretch();
-    auto* rows = Stack::scrolling(Stack::widget(column, QMargins() + 4));
+    auto* rows = new ListScroller(Stack::widget(column, QMargins() + 4));
     return new Card({8, Color::primary.opacity(0.04)}, Stack::column(0, {rows}), QMargins() + 8);
 }
 
