@@ -40,12 +40,14 @@ QLayout* listEntry(int spacing, QWidget* marker, Label* text) {
     return Stack::row(spacing, {{marker, 0, Qt::AlignTop}, {text, 1}});
 }
 
-QWidget* shortcutChip(std::string_view text, bool taken) {
+QWidget* shortcutChip(std::string_view text, bool taken, Qt::Edge markAt) {
     auto* chip = new KeyChip(text);
     if (!taken) return chip;
     setHelp(chip, TakenMark::explanation());
     chip->setAccessibleName(toQt(concat(text, L("（", " ("), TakenMark::explanation(), L("）", ")"))));
-    auto* marked = Stack::widget(Stack::row(4, {new TakenMark(), chip}));
+    auto* row = Stack::row(4, {chip});
+    row->insertWidget(markAt == Qt::LeftEdge ? 0 : 1, new TakenMark());
+    auto* marked = Stack::widget(row);
     marked->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return marked;
 }

@@ -22,8 +22,9 @@ QWidget* badge(int number, int diameter, const QFont& font, Color ink = Color::w
 /// An entry of a list. The marker has a fixed size and stays level with the text's first line.
 QLayout* listEntry(int spacing, QWidget* marker, Label* text);
 
-/// A shortcut on a key cap; one that another program holds has the mark that Settings gives it.
-QWidget* shortcutChip(std::string_view text, bool taken);
+/// A shortcut on a key cap; one that another program holds has the mark that Settings gives it. The mark
+/// stands on the side `markAt`, away from the edge by which a column of chips is aligned.
+QWidget* shortcutChip(std::string_view text, bool taken, Qt::Edge markAt = Qt::LeftEdge);
 
 /// Which keys the modifier symbols stand for, as few keyboards have them printed on.
 Label* modifierLegend();

@@ -84,6 +84,12 @@ TEST_F(Onboarding, TheKeysToTryMarkWhatAnotherProgramHolds) {
     EXPECT_EQ(Widgets::all<TakenMark>(guide.window()).size(), 1u);
     EXPECT_EQ(Widgets::help(Widgets::withText(guide.window(), "⌃⌥←")), "Taken by macOS or another app");
     EXPECT_EQ(Widgets::help(Widgets::withText(guide.window(), "⌃⌥Z")), "");
+    // The mark keeps its chip in line with the others.
+    const auto left = [&](const char* keys) {
+        const QWidget* chip = Widgets::withText(guide.window(), keys);
+        return chip->mapTo(guide.window(), QPoint()).x();
+    };
+    EXPECT_EQ(left("⌃⌥←"), left("⌃⌥Z"));
 
     const ScopedLanguage japanese(AppLanguage::japanese);
     openAt(OnboardingStep::tryIt);

@@ -44,7 +44,8 @@ QLayout* step(int number, std::string_view text) {
 }
 
 QLayout* tryRow(const ManualKeys& keys, const Command& command, std::string_view text) {
-    auto* chip = shortcutChip(keys.shortcut(command), keys.isTaken(command));
+    // The chips line up on the left, and a mark follows its chip.
+    auto* chip = shortcutChip(keys.shortcut(command), keys.isTaken(command), Qt::RightEdge);
     auto* cell = Stack::widget(Stack::row(0, {{chip, 0, Qt::AlignLeft}}));
     cell->setFixedWidth(std::max(110, chip->sizeHint().width()));
     return Stack::row(12, {cell, {body(text), 1}});
