@@ -67,8 +67,8 @@ std::error_code writeAndFlush(const FileDescriptor& file, std::string_view conte
 /// Only from a file of the user's: another account's could hand its readers and writers our data. Nobody else
 /// gets to write to the new file, whatever the old one allowed; the draft's group may not be the old one's.
 void copyPermissions(const fs::path& from, const FileDescriptor& to) {
-    struct stat info {
-    }, draft{};
+    struct stat info {};
+    struct stat draft {};
     if (::lstat(from.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return;
     if (::fstat(to.get(), &draft) != 0) return;
     auto mode = info.st_mode & ACCESSPERMS & ~S_IWOTH;
