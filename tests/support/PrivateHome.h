@@ -24,8 +24,8 @@ public:
 
     const TempDir& folder() const { return folder_; }
 
-    /// Asks every process that runs with this home, but those in `spared`, to end, and after a while makes
-    /// it. Returns once they are gone.
+    /// Asks every process that runs with this home, but those in `spared`, to end, and after a while kills
+    /// those that haven't. Returns once they are gone.
     void endPrograms(const std::vector<pid_t>& spared = {}) const;
 
 private:
