@@ -1,5 +1,6 @@
 #include "control/PrivateFolder.h"
 
+#include "core/files/AccessList.h"
 #include "core/files/Accounts.h"
 #include "core/files/Files.h"
 #include "core/text/Concat.h"
@@ -7,7 +8,6 @@
 
 #include <acl/libacl.h>
 #include <fcntl.h>
-#include <sys/acl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -23,29 +23,6 @@ namespace fs = std::filesystem;
 constexpr mode_t othersMayWrite = S_IWGRP | S_IWOTH;
 constexpr int maxLinkHops = 40;
 constexpr Log filesLog("Settings");
-
-/// An access list as the system gives it, freed when dropped. Without an extended one it is that of the mode.
-class AccessList {
-public:
-    explicit AccessList(acl_t list) : list_(list) {}
-    AccessList(const AccessList&) = delete;
-    AccessList& operator=(const AccessList&) = delete;
-    ~AccessList() {
-        if (list_) ::acl_free(list_);
-    }
-
-    acl_t get() const { return list_; }
-    explicit operator bool() const { return list_ != nullptr; }
-
-private:
-    acl_t list_;
-};
-
-/// Where the file system keeps no access lists, the mode says everything.
-AccessList orFromMode(acl_t list, mode_t mode) {
-    if (!list && (errno == ENOTSUP || errno == EOPNOTSUPP)) return AccessList(::acl_from_mode(mode));
-    return AccessList(list);
-}
 
 /// The account or group that a named entry is for.
 template <typename Id>
@@ -99,7 +76,7 @@ std::optional<bool> othersCanReplaceEntriesIn(const fs::path& path, const struct
     if (!Accounts::isTrusted(folder.st_uid)) return true;
     if ((folder.st_mode & S_ISVTX) != 0) return false;
     const auto writers = writeOfOthers(
-        orFromMode(::acl_get_file(path.c_str(), ACL_TYPE_ACCESS), folder.st_mode), folder.st_gid);
+        AccessList::orFromMode(::acl_get_file(path.c_str(), ACL_TYPE_ACCESS), folder.st_mode), folder.st_gid);
     if (!writers) return std::nullopt;
     return *writers != 0;
 }
@@ -179,8 +156,9 @@ void closeToOthers(const fs::path& path) {
     if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
         return;
     // What can't be judged loses both; the user's read access stays as it is in any case.
-    const auto taken = writeOfOthers(orFromMode(::acl_get_fd(file.get()), info.st_mode), info.st_gid)
-                           .value_or(othersMayWrite);
+    const auto taken =
+        writeOfOthers(AccessList::orFromMode(::acl_get_fd(file.get()), info.st_mode), info.st_gid)
+            .value_or(othersMayWrite);
     if ((info.st_mode & taken) == 0) return;
     const auto name = path.filename().native();
     if (::fchmod(file.get(), info.st_mode & 07777 & ~taken) != 0)

@@ -1,9 +1,11 @@
 #include "core/files/Files.h"
 
+#include "core/files/AccessList.h"
 #include "core/files/Accounts.h"
 #include "core/files/FileDescriptor.h"
 #include "core/text/Concat.h"
 
+#include <acl/libacl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -64,16 +66,43 @@ std::error_code writeAndFlush(const FileDescriptor& file, std::string_view conte
     return ::fsync(file.get()) == 0 ? std::error_code{} : lastError();
 }
 
-/// Only from a file of the user's: another account's could hand its readers and writers our data. Nobody else
-/// gets to write to the new file, whatever the old one allowed; the draft's group may not be the old one's.
-void copyPermissions(const fs::path& from, const FileDescriptor& to) {
+constexpr mode_t privateToTheUser = S_IRUSR | S_IWUSR;
+
+/// What the draft that replaces `from` may allow: what that file allowed its owner, its group and everybody
+/// else, but for another account's right to write. Only from a file of the user's: another account's could
+/// hand its readers and writers our data. The draft takes the file's group, if the user may give it that, as
+/// the group's rights were given to that group alone.
+mode_t permissionsFor(const fs::path& from, const FileDescriptor& draft) {
     struct stat info {};
-    struct stat draft {};
-    if (::lstat(from.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return;
-    if (::fstat(to.get(), &draft) != 0) return;
-    auto mode = info.st_mode & ACCESSPERMS & ~S_IWOTH;
-    if ((mode & S_IWGRP) != 0 && !Accounts::holdsOnlyTheUser(draft.st_gid)) mode &= ~S_IWGRP;
-    ::fchmod(to.get(), mode);
+    struct stat made {};
+    if (::lstat(from.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+        return privateToTheUser;
+    if (::fstat(draft.get(), &made) != 0) return privateToTheUser;
+    // An access list's other entries are not carried over, and what can't be read gives the others nothing.
+    const auto list = AccessList::orFromMode(::acl_get_file(from.c_str(), ACL_TYPE_ACCESS), info.st_mode);
+    auto mode = list.plainMode().value_or(info.st_mode & S_IRWXU) & ~S_IWOTH;
+    if (made.st_gid != info.st_gid) {
+        if (::fchown(draft.get(), static_cast<uid_t>(-1), info.st_gid) == 0)
+            made.st_gid = info.st_gid;
+        else
+            mode &= ~S_IRWXG;
+    }
+    if ((mode & S_IWGRP) != 0 && !Accounts::holdsOnlyTheUser(made.st_gid)) mode &= ~S_IWGRP;
+    return mode;
+}
+
+/// Leaves the draft with nothing but the mode. A file made in a folder with a default access list starts with
+/// that list's entries, held back only by a mask that the mode's group bits would open.
+std::error_code restrictTo(const FileDescriptor& draft, mode_t mode) {
+    const AccessList plain(::acl_from_mode(mode));
+    if (plain && ::acl_set_fd(draft.get(), plain.get()) == 0) return {};
+    const auto refusal = lastError();
+    // A file system without access lists gave the draft none.
+    const int extended = ::acl_extended_fd(draft.get());
+    if (extended == 1 || (extended < 0 && errno != ENOTSUP && errno != EOPNOTSUPP)) return refusal;
+    // Should even this fail, the draft stays as it was made: private to the user.
+    ::fchmod(draft.get(), mode);
+    return {};
 }
 
 /// Makes a rename survive a power cut. Some file systems can't, and the file is in place all the same.
@@ -161,8 +190,8 @@ std::error_code write(const fs::path& path, std::string_view contents) {
     auto temporary = (folder / draftPrefix).concat("XXXXXX").native();
     const FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file) return lastError();
-    if (own) copyPermissions(target, file);
-    std::error_code error = writeAndFlush(file, contents);
+    std::error_code error = restrictTo(file, own ? permissionsFor(target, file) : privateToTheUser);
+    if (!error) error = writeAndFlush(file, contents);
     if (!error) fs::rename(temporary, target, error);
     if (error) {
         ::unlink(temporary.c_str());

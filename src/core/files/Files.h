@@ -55,9 +55,11 @@ std::optional<std::string> readOwn(const std::filesystem::path& path);
 /// `examine` finds the user's own file, or nothing yet, and never more than `read` would take back:
 /// `std::errc::file_too_large`.
 ///
-/// Missing folders are created for the user alone. An existing file keeps its permissions, but for any that
-/// would let another account write to it, and a new one is private to the user. A symbolic link stays one:
-/// the file it points to is replaced.
+/// Missing folders are created for the user alone. An existing file keeps its group and what its owner, its
+/// group and everybody else may do, but for any right that would let another account write to it; a new one
+/// is private to the user. Either way the file holds no further entries of an access list, such as those
+/// that a folder hands down to what is made in it, so that a save gives nobody a right that the file it
+/// replaces didn't give. A symbolic link stays one: the file it points to is replaced.
 [[nodiscard]] std::error_code write(const std::filesystem::path& path, std::string_view contents);
 
 /// Renames what stands at the path, a link itself and never what it leads to, to the first free name of

@@ -2,8 +2,14 @@
 
 #include "support/TempDir.h"
 
+#include <acl/libacl.h>
 #include <gmock/gmock.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <tuple>
 
 namespace kestrun {
 
@@ -53,6 +59,68 @@ TEST(Files, AWriteNeverGivesOthersTheRightToWrite) {
     fs::permissions(dir / "shared/file", fs::perms(0666));
     ASSERT_FALSE(Files::write(dir / "shared/file", "second"));
     EXPECT_EQ(fs::status(dir / "shared/file").permissions(), fs::perms(0644));
+}
+
+/// False where the file system keeps no access lists.
+bool setAccessList(const fs::path& path, acl_type_t type, const char* text) {
+    const acl_t list = ::acl_from_text(text);
+    const bool set = list && ::acl_set_file(path.c_str(), type, list) == 0;
+    if (list) ::acl_free(list);
+    if (!set && errno != ENOTSUP) ADD_FAILURE() << text << ": " << std::strerror(errno);
+    return set;
+}
+
+/// As getfacl prints it, on one line; the mode alone reads "u::rw-,g::---,o::---".
+std::string accessListOf(const fs::path& path) {
+    const acl_t list = ::acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (!list) return std::strerror(errno);
+    char* text = ::acl_to_any_text(list, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    std::string result = text ? text : std::strerror(errno);
+    ::acl_free(text);
+    ::acl_free(list);
+    return result;
+}
+
+TEST(Files, AWriteGivesNobodyARightThatTheFileItReplacesDidNot) {
+    const TempDir dir;
+    // As after `setfacl -d -m u:54321:rwx`: everything made in the folder starts with an entry for that
+    // account, which only a mask holds back. The folder itself lets it search, no more.
+    const auto folder = dir / "data";
+    fs::create_directory(folder);
+    if (!setAccessList(folder, ACL_TYPE_DEFAULT, "u::rwx,u:54321:rwx,g::r-x,m::rwx,o::---"))
+        GTEST_SKIP() << "the file system keeps no access lists";
+    ASSERT_TRUE(setAccessList(folder, ACL_TYPE_ACCESS, "u::rwx,u:54321:--x,g::r-x,m::r-x,o::---"));
+
+    const auto file = folder / "workspaces.json";
+    ASSERT_FALSE(Files::write(file, "one"));
+    EXPECT_EQ(accessListOf(file), "u::rw-,g::---,o::---") << "a new file";
+    // The user's own chmod, which would open an entry that came with the file through its mask.
+    fs::permissions(file, fs::perms(0644));
+    ASSERT_FALSE(Files::write(file, "two"));
+    EXPECT_EQ(accessListOf(file), "u::rw-,g::r--,o::r--") << "after chmod 644";
+
+    // What the replaced file allowed (its access list and group), and what the new one allows.
+    const auto otherGroup = static_cast<gid_t>(54'321);
+    const std::tuple<const char*, const char*, gid_t, const char*> cases[] = {
+        {"an entry of the user's own", "u::rw-,u:54321:r--,g::---,m::r--,o::---", 0, "u::rw-,g::---,o::---"},
+        {"a mask that lets the group more than its entry", "u::rw-,g::---,g:54321:r--,m::rw-,o::r--", 0,
+         "u::rw-,g::---,o::r--"},
+        {"another group", "u::rw-,g::r--,o::---", otherGroup, "u::rw-,g::r--,o::---"},
+    };
+    for (const auto& [what, before, group, after] : cases) {
+        const auto path = folder / "file";
+        dir.write("data/file", "first");
+        // Only root may give a file to a group that it isn't in.
+        if (group != 0 && ::chown(path.c_str(), ::geteuid(), group) != 0) continue;
+        ASSERT_TRUE(setAccessList(path, ACL_TYPE_ACCESS, before)) << what;
+        struct stat old {};
+        ASSERT_EQ(::stat(path.c_str(), &old), 0);
+        ASSERT_FALSE(Files::write(path, "second"));
+        EXPECT_EQ(accessListOf(path), after) << what;
+        struct stat written {};
+        ASSERT_EQ(::stat(path.c_str(), &written), 0);
+        EXPECT_EQ(written.st_gid, old.st_gid) << what;
+    }
 }
 
 TEST(Files, NothingIsWrittenThatReadingWouldRefuse) {
