@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package of a build names its maintainer with an address, carries the copyright file and
-# installs an entry for the desktop. BUILD is the build's folder.
+# The Debian package of a build names its maintainer with an address, carries the copyright file, which
+# points to the text of each licence that it names, and installs an entry for the desktop. BUILD is the
+# build's folder.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -25,8 +26,28 @@ for file in ./usr/share/doc/kestrun/copyright ./usr/bin/kestrun ./usr/bin/kstr .
     }
 done
 dpkg-deb -x "$package" "$work/root"
-grep -q "Copyright" "$work/root/usr/share/doc/kestrun/copyright" || {
+copyright=$work/root/usr/share/doc/kestrun/copyright
+grep -q "Copyright" "$copyright" || {
     echo "the copyright file names no copyright" >&2
     status=1
 }
+# Each licence that it names, as "LGPL 3" or "GNU Lesser General Public License version 3", and whose text
+# Debian keeps, comes with the path of that text; and every such path is there.
+named=$(sed -E 's/GNU Lesser General Public License,? version ([0-9.]+)/LGPL \1/g
+    s/GNU General Public License,? version ([0-9.]+)/GPL \1/g' "$copyright")
+for text in /usr/share/common-licenses/*-*; do
+    licence=${text##*/}
+    name=${licence%-*} version=${licence##*-}
+    if grep -qE "(^|[^[:alnum:]])$name[ -]${version//./\\.}([^[:alnum:].]|\.?$|\.[^0-9])" <<<"$named" &&
+        ! grep -qF "$text" "$copyright"; then
+        echo "the copyright file names $name $version but doesn't point to $text" >&2
+        status=1
+    fi
+done
+for text in $(grep -oE '/usr/share/common-licenses/[[:alnum:].-]*[[:alnum:]]' "$copyright"); do
+    [[ -f $text ]] || {
+        echo "the copyright file points to $text, which isn't there" >&2
+        status=1
+    }
+done
 exit $status
