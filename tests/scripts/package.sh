@@ -32,7 +32,7 @@ grep -q "Copyright" "$copyright" || {
     status=1
 }
 # Each licence that it names, as "LGPL 3" or "GNU Lesser General Public License version 3", and whose text
-# Debian keeps, comes with the path of that text; and every such path is there.
+# Debian keeps, comes with the path of that text; and every path that it gives is there.
 named=$(sed -E 's/GNU Lesser General Public License,? version ([0-9.]+)/LGPL \1/g
     s/GNU General Public License,? version ([0-9.]+)/GPL \1/g' "$copyright")
 for text in /usr/share/common-licenses/*-*; do
@@ -44,8 +44,8 @@ for text in /usr/share/common-licenses/*-*; do
         status=1
     fi
 done
-for text in $(grep -oE '/usr/share/common-licenses/[[:alnum:].-]*[[:alnum:]]' "$copyright"); do
-    [[ -f $text ]] || {
+for text in $(grep -oE '/usr/share/[[:alnum:]/.+-]*[[:alnum:]]' "$copyright"); do
+    [[ -e $text ]] || {
         echo "the copyright file points to $text, which isn't there" >&2
         status=1
     }
