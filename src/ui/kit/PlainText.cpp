@@ -1,5 +1,6 @@
 #include "ui/kit/PlainText.h"
 
+#include "core/text/Excerpt.h"
 #include "ui/kit/Conversions.h"
 
 #include <QFontMetrics>
@@ -11,8 +12,12 @@
 
 namespace kestrun {
 
+QString PlainText::shown(std::string_view text) {
+    return toQt(withoutDirectionControls(text));
+}
+
 QString PlainText::singleLine(std::string_view text) {
-    QString line = toQt(text);
+    QString line = shown(text);
     for (QChar& character : line) {
         const auto category = character.category();
         if (category == QChar::Other_Control || category == QChar::Separator_Line ||
@@ -29,7 +34,7 @@ QString PlainText::title(std::string_view text) {
 QString PlainText::toolTip(std::string_view text) {
     if (text.empty()) return {};
     // Qt can't be told that a tooltip is plain, so it gets markup that says exactly the text.
-    const QString plain = toQt(text);
+    const QString plain = shown(text);
     // Left to wrap a long one, Qt would fold it into a narrow column of a few words; a table of a fixed width
     // makes it wrap at a width that reads well, in Japanese too, which has no spaces to break at.
     constexpr int readableWidth = 320;
@@ -44,7 +49,7 @@ QString PlainText::toolTip(std::string_view text) {
 
 void setHelp(QWidget* widget, std::string_view text) {
     widget->setToolTip(PlainText::toolTip(text));
-    widget->setAccessibleDescription(toQt(text));
+    widget->setAccessibleDescription(PlainText::shown(text));
 }
 
 std::string brokenAtSentences(std::string_view text) {

@@ -7,11 +7,16 @@
 
 class QWidget;
 
-/// Window titles and names come from outside, and Qt would read markup and mnemonics into them.
-/// The kit's own controls already show every text as it is.
+/// Window titles and names come from outside, and Qt would read markup and mnemonics into them, and turn
+/// our words round at their direction controls. The kit's own controls show every text through here, so
+/// each of those controls is a space wherever a name is shown; only a field where it is edited has it as
+/// stored.
 namespace kestrun::PlainText {
 
-/// With tabs and line breaks turned into spaces.
+/// With a space for each direction control (`withoutDirectionControls`); line breaks stay.
+QString shown(std::string_view text);
+
+/// `shown`, with tabs and line breaks turned into spaces too.
 QString singleLine(std::string_view text);
 
 /// For a menu item, a `QPushButton` or a `QCheckBox`: one line in which "&" stays an ampersand.

@@ -11,8 +11,10 @@ TEST(Excerpt, EveryDirectionControlBecomesASpaceAndNothingElseChanges) {
     const std::pair<std::string, std::string> cases[] = {
         {"\u202A\u202B\u202C\u202D\u202E", "     "},
         {"a\u2066b\u2067c\u2068d\u2069e", "a b c d e"},
-        // Marks that only lean on their neighbours, the characters beside the controls, and Hebrew itself.
-        {"\u200E\u200F\u061C\u2028\u202F\u2065\u206A", "\u200E\u200F\u061C\u2028\u202F\u2065\u206A"},
+        {"(\u061C)(\u200E)(\u200F)", "( )( )( )"},
+        // The characters beside the controls, and Hebrew itself.
+        {"\u061B\u061D\u200D\u2010\u2028\u202F\u2065\u206A",
+         "\u061B\u061D\u200D\u2010\u2028\u202F\u2065\u206A"},
         {"שלום Dev", "שלום Dev"},
         // Bytes that are no character stay as they are.
         {"\xE2\x80", "\xE2\x80"},

@@ -109,6 +109,24 @@ TEST_F(WorkspaceManager, ShowsRenamesAndRestoresTheSelectedWorkspace) {
     EXPECT_EQ(desktop.shell.revealed, std::vector{dataFolder / "workspaces.json"});
 }
 
+TEST_F(WorkspaceManager, ShowsADirectionControlOfANameOrTitleAsASpaceButEditsTheNameAsStored) {
+    desktop.addWindow("Terminal");
+    desktop.installed.add("\u202EMail");
+    const GridSlot leftHalf{Workspace::grid, {0, 0}, {11, 23}};
+    workspaces.add({Uuid::random(),
+                    "Turned\u202Ecod.exe",
+                    {{"org.example.\u202EMail", "\u2067Inbox\u2069 (2)", "main", leftHalf}},
+                    false});
+    QWidget* window = open();
+    EXPECT_EQ(listed(window), (Texts{"Turned cod.exe", "1"}));
+    EXPECT_EQ(listed(window, 1), (Texts{" Mail", " Inbox  (2)"}));
+    EXPECT_EQ(field(window)->text(), "Turned\u202Ecod.exe");
+
+    User::click(Widgets::withText(window, "Replace with Current Layout…"));
+    EXPECT_THAT(Widgets::texts(alert()), Contains("Replace \"Turned cod.exe\" with the current layout?"));
+    User::key(alert(), Qt::Key_Escape);
+}
+
 TEST_F(WorkspaceManager, TheReturnThatEndsARenameMovesNoWindow) {
     store("A");
     QWidget* window = open();

@@ -173,6 +173,17 @@ TEST_F(SavedItems, WorkspacesTab) {
     EXPECT_THAT(rows(), IsEmpty());
 }
 
+TEST_F(SavedItems, ARowShowsADirectionControlOfItsNameAsASpace) {
+    model.setFavorites({{Uuid::random(), "Turned\u200Fcod.exe", Preset{PresetCommand::left, 0}}});
+    EXPECT_THAT(Widgets::texts(rows().at(0)), Contains("Turned cod.exe"));
+    engine.workspaces.add(engine.workspaceService.capture("Turned\u202Ecod.exe", true));
+    User::click(text("Spaces"));
+    EXPECT_THAT(Widgets::texts(rows().at(0)), ElementsAre("Turned cod.exe", "3"));
+    engine.groups.ListStore::add({Uuid::random(), "Turned\u2067cod\u2069.exe", {"org.example.Editor"}});
+    User::click(text("Groups"));
+    EXPECT_THAT(Widgets::texts(rows().at(0)), ElementsAre("Turned cod .exe", "Auto"));
+}
+
 TEST_F(SavedItems, GroupsTab) {
     User::click(text("Groups"));
     select({1});

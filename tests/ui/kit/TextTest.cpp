@@ -1,6 +1,12 @@
 #include "core/shortcuts/KeyCode.h"
+#include "support/DirectionControls.h"
 #include "support/ui/UITest.h"
+#include "ui/kit/Conversions.h"
 #include "ui/kit/PlainText.h"
+#include "ui/kit/controls/Button.h"
+#include "ui/kit/controls/CheckBox.h"
+#include "ui/kit/controls/Menus.h"
+#include "ui/kit/controls/PopUpPicker.h"
 #include "ui/kit/input/KeyEvents.h"
 #include "ui/kit/labels/Label.h"
 
@@ -28,6 +34,24 @@ TEST_F(Text, NamesAreNeverMarkupOrMnemonics) {
     for (const char* text : {"<b>bold</b> &amp; <img src='x'>", "two\nlines  %1", ""}) {
         setHelp(&widget, text);
         EXPECT_EQ(Widgets::help(&widget), text);
+    }
+}
+
+TEST_F(Text, EveryControlShowsADirectionControlOfANameAsASpace) {
+    QMenu menu;
+    QWidget widget;
+    for (const auto& control : directionControls) {
+        const auto name = "Turned" + control + "cod.exe";
+        const QString shown = "Turned cod.exe";
+        EXPECT_EQ(toQt(Label(name).text()), shown) << name;
+        const Label wrapped(name + "\n2", TextStyle::body, Color::primary, Label::Overflow::wrap);
+        EXPECT_EQ(toQt(wrapped.text()), shown + "\n2") << name;
+        EXPECT_EQ(Menus::add(menu, name, {})->text(), shown) << name;
+        EXPECT_EQ(Button(name, {}).text(), shown) << name;
+        EXPECT_EQ(CheckBox(name, false).text(), shown) << name;
+        EXPECT_EQ(PopUpPicker({name}, 0, {}).currentText(), shown) << name;
+        setHelp(&widget, name);
+        EXPECT_EQ(toQt(Widgets::help(&widget)), shown) << name;
     }
 }
 

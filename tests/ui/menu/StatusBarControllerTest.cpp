@@ -1,7 +1,9 @@
 #include "ui/menu/StatusBarController.h"
 
 #include "core/shortcuts/KeyCode.h"
+#include "core/text/Concat.h"
 
+#include "support/DirectionControls.h"
 #include "support/ui/UITest.h"
 #include "ui/kit/Conversions.h"
 #include "ui/kit/links/UpdateController.h"
@@ -15,6 +17,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
+using Texts = std::vector<std::string>;
 
 /// Qt shows what follows a tab as the item's keys.
 std::string title(const QAction* item) {
@@ -179,10 +183,34 @@ TEST_F(TrayMenu, SwitchesRulesAndSingleRules) {
     EXPECT_EQ(toggles, 1);
 }
 
-TEST_F(TrayMenu, ARuleItemsNamesCantTurnTheWordsAfterThemRound) {
-    desktop.installed.add("\u202ENotes");
-    engine.rules.add({.id = Uuid::random(), .app = "org.example.\u202ENotes", .titleContains = "\u2066Plan"});
-    EXPECT_THAT(titles(open("Rules")), Contains(" Notes「 Plan」  —  Re-tile"));
+TEST_F(TrayMenu, NoNameCanTurnTheWordsOfItsItemRound) {
+    desktop.addWindow("Editor");
+    std::vector<PlacementFavorite> favorites;
+    Texts groups, placements, workspaces, rules{"Use Rules", "-"};
+    for (std::size_t index = 0; index < directionControls.size(); ++index) {
+        const auto& control = directionControls[index];
+        const auto name = concat(index, " Turned", control, "cod.exe");
+        const auto shown = concat(index, " Turned cod.exe");
+        engine.groups.ListStore::add({Uuid::random(), name, {"org.example.Editor"}});
+        groups.push_back(shown + " (1/1 running · Auto)");
+        favorites.push_back({Uuid::random(), name, PlacementFavorite::Preset{PresetCommand::left, 0}});
+        placements.push_back(shown);
+        engine.workspaces.add(engine.workspaceService.capture(name, true));
+        workspaces.push_back(shown + " (1 windows)");
+        desktop.installed.add(name);
+        engine.rules.add(
+            {.id = Uuid::random(), .app = "org.example." + name, .titleContains = "Plan" + control});
+        rules.push_back(shown + "「Plan 」  —  Re-tile");
+    }
+    settings.setFavorites(favorites);
+    groups.insert(groups.end(), {"-", "Edit Groups…"});
+    workspaces.insert(workspaces.end(), {"-", "Save Current Layout…", "Manage Workspaces…"});
+    rules.insert(rules.end(), {"-", "Edit Rules…"});
+
+    EXPECT_THAT(titles(open("Groups")), ElementsAreArray(groups));
+    EXPECT_THAT(titles(open("Favorite Placements")), ElementsAreArray(placements));
+    EXPECT_THAT(titles(open("Workspaces")), ElementsAreArray(workspaces));
+    EXPECT_THAT(titles(open("Rules")), ElementsAreArray(rules));
 }
 
 TEST_F(TrayMenu, PopsUpOneSubmenuForThePanel) {

@@ -2,7 +2,6 @@
 
 #include "core/saved/Rule.h"
 #include "core/text/Concat.h"
-#include "core/text/Excerpt.h"
 #include "core/text/Unicode.h"
 #include "platform/Applications.h"
 #include "ui/kit/apps/AppChooser.h"
@@ -21,10 +20,9 @@ std::string AppInfo::name(std::string_view bundleID) const {
 }
 
 std::string AppInfo::title(const Rule& rule) const {
-    // A program names itself, and the menu puts more words after this.
-    const auto app = withoutDirectionControls(name(rule.app));
+    const auto app = name(rule.app);
     const std::string fragment = rule.titleContains.value_or("");
-    return fragment.empty() ? app : concat(app, "「", withoutDirectionControls(fragment), "」");
+    return fragment.empty() ? app : concat(app, "「", fragment, "」");
 }
 
 QIcon AppInfo::icon(std::string_view bundleID) const {

@@ -1,6 +1,5 @@
 #include "ui/kit/labels/Label.h"
 
-#include "ui/kit/Conversions.h"
 #include "ui/kit/PlainText.h"
 #include "ui/kit/theme/ControlLook.h"
 
@@ -46,7 +45,7 @@ Label::Label(std::string_view text, TextStyle style, Color color, Overflow overf
     : Label(text, Font::scaled(style), color, overflow) {}
 
 void Label::setText(std::string_view text) {
-    const QString shown = overflow_ == Overflow::wrap ? toQt(text) : PlainText::singleLine(text);
+    const QString shown = overflow_ == Overflow::wrap ? PlainText::shown(text) : PlainText::singleLine(text);
     if (shown == text_) return;
     text_ = shown;
     setAccessibleName(text_);

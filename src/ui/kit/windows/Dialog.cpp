@@ -1,7 +1,7 @@
 #include "ui/kit/windows/Dialog.h"
 
 #include "platform/OwnWindows.h"
-#include "ui/kit/Conversions.h"
+#include "ui/kit/PlainText.h"
 
 #include <QMouseEvent>
 #include <QWindow>
@@ -11,7 +11,7 @@ namespace kestrun {
 Dialog::Dialog(const UIContext& ui, std::string role, std::string_view title)
     : Panel(ui, {std::move(role), PanelLevel::floating, 16}),
       cancellations_(cancelled.connect([this] { cancel(); })) {
-    setWindowTitle(toQt(title));
+    setWindowTitle(PlainText::singleLine(title));
     setContentsMargins(QMargins() + padding);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/windows/ManagerChrome.h"
 
 #include "ui/kit/Conversions.h"
+#include "ui/kit/PlainText.h"
 #include "ui/kit/controls/IconButton.h"
 #include "ui/kit/labels/Label.h"
 #include "ui/kit/labels/SymbolView.h"
@@ -52,7 +53,7 @@ private:
 ManagerChrome::ManagerChrome(std::string_view title, std::string_view systemImage,
                              std::function<void()> onClose, Size size, QWidget* content)
     : preferredSize_{std::round(size.width * scale), std::round(size.height * scale)} {
-    setWindowTitle(toQt(title));
+    setWindowTitle(PlainText::singleLine(title));
     setFont(Font::scaled(TextStyle::body));
 
     auto* close = new IconButton("xmark.circle.fill", L("閉じる（Esc）", "Close (Esc)"), std::move(onClose));
