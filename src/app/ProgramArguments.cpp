@@ -1,8 +1,11 @@
 #include "app/ProgramArguments.h"
 
 #include "core/base/Version.h"
+#include "core/cli/URLCommand.h"
 #include "core/text/Concat.h"
+#include "core/text/Excerpt.h"
 #include "core/text/Localization.h"
+#include "core/text/URLComponents.h"
 
 #include <algorithm>
 
@@ -10,10 +13,14 @@ namespace kestrun::ProgramArguments {
 
 Meaning read(const std::vector<std::string>& words) {
     const auto isOption = [](const std::string& word) { return word.starts_with('-'); };
-    const auto unknown = std::ranges::find_if(words, [&](const std::string& word) {
-        return isOption(word) && word != "--help" && word != "-h" && word != "--version";
+    const auto isKnown = [](const std::string& word) {
+        return word == "--help" || word == "-h" || word == "--version";
+    };
+    const auto refused = std::ranges::find_if(words, [&](const std::string& word) {
+        return isOption(word) ? !isKnown(word) : !URLComponents::hasScheme(word, URLCommand::scheme);
     });
-    if (unknown != words.end()) return UsageError{*unknown};
+    if (refused != words.end())
+        return UsageError{*refused, isOption(*refused) ? UsageError::unknownOption : UsageError::foreignLink};
     const auto first = std::ranges::find_if(words, isOption);
     if (first == words.end()) return Links{words};
     if (*first == "--version") return Version{};
@@ -21,8 +28,11 @@ Meaning read(const std::vector<std::string>& words) {
 }
 
 std::string complaint(const UsageError& error) {
-    return L(concat("不明なオプションです：", error.option, "（kestrun --help で使い方を表示します）"),
-             concat("unknown option ", error.option, " (kestrun --help shows the usage)"));
+    const auto hint = L("（kestrun --help で使い方を表示します）", " (kestrun --help shows the usage)");
+    if (error.kind == UsageError::foreignLink)
+        return L(concat("kestrun:// のリンクではありません：", excerpt(error.word), hint),
+                 concat("not a kestrun:// link: ", excerpt(error.word), hint));
+    return L(concat("不明なオプションです：", error.word, hint), concat("unknown option ", error.word, hint));
 }
 
 std::string usage() {
@@ -32,7 +42,8 @@ std::string usage() {
         "Kestrun はトレイに常駐し、ほかのアプリのウインドウを並べます（ショートカット・配置パネル・"
         "ドラッグ・ルール・ワークスペース）。\n"
         "リンクなしで起動するとトレイで動き始めます。すでに動いているときは何もしません。\n"
-        "kestrun://tile?all のようなリンクは、動いている Kestrun に渡します（動いていなければ起動します）。\n"
+        "kestrun://tile?all のようなリンクは、動いている Kestrun に渡します（動いていなければ起動します）。"
+        "ほかの種類のリンクは受け付けず、何も起動しません。\n"
         "\n"
         "  -h, --help    この説明を表示して終了する\n"
         "      --version バージョンを表示して終了する\n"
@@ -44,7 +55,7 @@ std::string usage() {
         "dragging onto a grid, by rule and from saved workspaces.\n"
         "Without a link it starts in the tray, or does nothing when it is running already.\n"
         "A link such as kestrun://tile?all is handed to the running Kestrun, which is started first when "
-        "needed.\n"
+        "needed. A link of any other kind is refused, and nothing is started.\n"
         "\n"
         "  -h, --help    show this and exit\n"
         "      --version show the version and exit\n"

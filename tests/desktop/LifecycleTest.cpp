@@ -200,15 +200,22 @@ TEST(Lifecycle, OptionsAreAnsweredWithoutMakingOrStartingAnything) {
     const auto unknown = ChildProcess::run({KestrunProcess::program, "-style", "kestrun://undo"}, bare);
     EXPECT_EQ(unknown.status, 2);
     EXPECT_THAT(unknown.errors, HasSubstr("unknown option -style"));
+    // So is a link of another scheme, without starting the tray program only to reject it.
+    for (const char* link : {"http://example.com", "mailto:someone@example.com"}) {
+        const auto foreign = ChildProcess::run({KestrunProcess::program, "kestrun://undo", link}, bare);
+        EXPECT_EQ(foreign.status, 2) << link;
+        EXPECT_EQ(foreign.output, "") << link;
+        EXPECT_THAT(foreign.errors, HasSubstr(std::string("not a kestrun:// link: ") + link));
+    }
     EXPECT_THAT(home.list(""), testing::IsEmpty());
 
     // Beside a running instance they hand nothing over to it.
     Desktop desktop;
     KestrunProcess kestrun(desktop);
-    for (const char* option : {"--version", "--help", "-h", "--nonsense"}) {
-        const auto result = ChildProcess::run({KestrunProcess::program, option});
-        EXPECT_EQ(result.status, option == std::string("--nonsense") ? 2 : 0) << option;
-    }
+    const std::pair<const char*, int> words[] = {
+        {"--version", 0}, {"--help", 0}, {"-h", 0}, {"--nonsense", 2}, {"https://example.com", 2}};
+    for (const auto& [word, status] : words)
+        EXPECT_EQ(ChildProcess::run({KestrunProcess::program, word}).status, status) << word;
     kestrun.waitOutTrayNotice();
     EXPECT_EQ(ChildProcess::run({KestrunProcess::program, "kestrun://nonsense"}).status, 0);
     desktop.waitForRole("toast");

@@ -12,6 +12,8 @@
 
 #include <QCursor>
 
+#include <set>
+
 namespace kestrun {
 namespace {
 
@@ -62,8 +64,7 @@ void StatusBarController::updateIcon() {
 }
 
 void StatusBarController::setFailedShortcuts(const std::vector<Command>& commands) {
-    failedShortcuts_.clear();
-    for (const auto& command : commands) failedShortcuts_.insert(command.title());
+    failedShortcuts_ = commands;
 }
 
 void StatusBarController::popUpMenu(HUDMenu menu) {
@@ -128,7 +129,10 @@ void StatusBarController::addFailedShortcuts() {
         menu_, L("ほかのアプリと衝突して登録できなかったショートカット：", "Shortcuts taken by other apps:"),
         [this] { onShowSettings(SettingsSection::shortcuts); });
     header->setToolTip(QL("クリックで設定の「ショートカット」を開く", "Click to open Shortcuts in Settings"));
-    for (const auto& title : failedShortcuts_) Menus::add(menu_, "\u3000" + title, {});
+    // The titles are made here, so that they follow a change of language like the rest of the menu.
+    std::set<std::string> titles;
+    for (const auto& command : failedShortcuts_) titles.insert(command.title());
+    for (const auto& title : titles) Menus::add(menu_, "\u3000" + title, {});
 }
 
 void StatusBarController::fillGroups(QMenu& menu) {

@@ -14,7 +14,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include <set>
+#include <vector>
 
 namespace kestrun {
 
@@ -78,7 +78,7 @@ private:
     UIContext ui_;
     Stores stores_;
     WindowService windows_;
-    std::set<std::string> failedShortcuts_;
+    std::vector<Command> failedShortcuts_;
     std::optional<bool> showsTrusted_;
     Menus::KeptInside keptInside_{ui_.screens};
     QMenu menu_;

@@ -120,6 +120,35 @@ TEST_F(Overlay, TintsTheDesktopOrWithoutACompositorLeavesItUncovered) {
         EXPECT_TRUE(shape.contains(edgeOrLabel));
 }
 
+// The label lies on the desktop as the panels do, and terminal text behind it must not run into its words.
+TEST_F(Overlay, ItsLabelHidesWhatIsBehindAtLeastAsWellAsThePanels) {
+    // In the plate's padding above the words, in the middle of the right half.
+    const QPoint onLabel(1078, 422);
+    const auto opacity = [&] { return overlayView().grab().toImage().pixelColor(onLabel).alpha(); };
+    const auto blurred = [&] {
+        QRegion region;
+        for (const Rect& rect : desktop.ownWindows.blurRegions[overlayView().winId()])
+            region += toQt(rect).toRect();
+        return region;
+    };
+    settings.setPanelBackground(PanelBackground::translucent);
+    show(zones(rightHalf));
+    for (const double translucency : {0., 0.5, 1.}) {
+        settings.setPanelTranslucency(translucency);
+        EXPECT_GE(opacity(), 253) << translucency;
+    }
+    EXPECT_FALSE(blurred().contains(onLabel));
+
+    // Where the desktop blurs, it is blurred behind the label, which may then let some colour through: a
+    // quarter, over the tints of the zone and the preview.
+    desktop.ownWindows.setBlur(true);
+    EXPECT_NEAR(opacity(), 255 * (1 - 0.87 * 0.82 * 0.24), 2);
+    EXPECT_TRUE(blurred().contains(onLabel));
+    EXPECT_FALSE(blurred().contains(QPoint(1000, 200)));
+    settings.setPanelBackground(PanelBackground::opaque);
+    EXPECT_EQ(opacity(), 255);
+}
+
 TEST_F(Overlay, PaintsInEveryLanguageAndAppearance) {
     const auto shown = [this](const OverlayContent& content) {
         show(content);

@@ -1,6 +1,7 @@
 #include "ui/drag/range/RangeSelector.h"
 
 #include "support/ui/UITest.h"
+#include "ui/kit/Conversions.h"
 
 #include <gmock/gmock.h>
 
@@ -85,6 +86,37 @@ TEST_F(RangeSelection, ShowsTheHintUntilThereIsARectangle) {
     EXPECT_FALSE(view()->mask().contains(QPoint(150, 300)));
     EXPECT_TRUE(view()->mask().contains(QPoint(100, 300)));
     User::release(view(), QPoint(740, 490));
+}
+
+// The hint lies on the dimmed desktop, and the text of the windows behind must not run into its words.
+TEST_F(RangeSelection, ItsPillHidesWhatIsBehindAtLeastAsWellAsThePanels) {
+    begin();
+    // Where the dimming ends, on the row through the middle of the hint, lies the plate's padding.
+    const auto plateOpacity = [&] {
+        const QImage picture = view()->grab().toImage();
+        const int dimmed = picture.pixelColor(5, 120).alpha();
+        for (int x = 5; x < picture.width() / 2; ++x)
+            if (picture.pixelColor(x, 120).alpha() != dimmed) return picture.pixelColor(x + 4, 120).alpha();
+        return dimmed;
+    };
+    const auto blurred = [&] {
+        QRegion region;
+        for (const Rect& rect : desktop.ownWindows.blurRegions[view()->winId()])
+            region += toQt(rect).toRect();
+        return region;
+    };
+    settings.setPanelBackground(PanelBackground::translucent);
+    for (const double translucency : {0., 0.5, 1.}) {
+        settings.setPanelTranslucency(translucency);
+        EXPECT_GE(plateOpacity(), 253) << translucency;
+    }
+    EXPECT_TRUE(blurred().isEmpty());
+
+    desktop.ownWindows.setBlur(true);
+    EXPECT_LT(plateOpacity(), 240);
+    EXPECT_TRUE(blurred().contains(QPoint(720, 120)));
+    EXPECT_FALSE(blurred().contains(QPoint(720, 300)));
+    User::key(view(), Qt::Key_Escape);
 }
 
 } // namespace

@@ -87,8 +87,15 @@ TEST_F(TrayMenu, IsRebuiltForThePermissionFailedShortcutsAndTheLanguage) {
     User::choose(open(), "Shortcuts taken by other apps:");
     EXPECT_EQ(shown, SettingsSection::shortcuts);
 
+    // The taken shortcuts were told in English, and switch with the rest of the menu all the same.
     settings.setLanguage(AppLanguage::japanese);
-    EXPECT_THAT(titles(open()), Contains("Kestrun を終了"));
+    const auto japanese = titles(open());
+    EXPECT_THAT(japanese, Contains("Kestrun を終了"));
+    EXPECT_THAT(std::vector(std::find(japanese.begin(), japanese.end(),
+                                      "ほかのアプリと衝突して登録できなかったショートカット："),
+                            japanese.end()),
+                ElementsAre("ほかのアプリと衝突して登録できなかったショートカット：", "\u3000中央",
+                            "\u3000元に戻す", "-", "マニュアル", "Kestrun について", "-", "Kestrun を終了"));
 }
 
 TEST_F(TrayMenu, OffersAnUpdateCheckOnlyWithAControllerAndNotWhileItChecks) {

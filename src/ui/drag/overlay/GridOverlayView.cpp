@@ -25,10 +25,10 @@ QRect pixels(const Rect& rect) {
     return toQt(rect).toAlignedRect();
 }
 
-std::optional<Pill> labelPill(const OverlayContent& content) {
+std::optional<Pill> labelPill(const OverlayContent& content, Backdrop backdrop) {
     const auto label = content.label();
     if (!label) return std::nullopt;
-    return Pill(*label, content.previewRect->center(), labelStyle);
+    return Pill(*label, content.previewRect->center(), labelStyle, backdrop);
 }
 
 std::optional<Rect> paletteFrame(const OverlayContent& content) {
@@ -39,7 +39,8 @@ std::optional<Rect> paletteFrame(const OverlayContent& content) {
 /// The label and the palette's card.
 QRegion foregroundRegion(const OverlayContent& content) {
     QRegion region;
-    if (const auto pill = labelPill(content)) region += pixels(pill->frame());
+    // The label's size doesn't depend on what lies behind.
+    if (const auto pill = labelPill(content, Backdrop::none)) region += pixels(pill->frame());
     if (const auto frame = paletteFrame(content)) region += pixels(*frame);
     return region;
 }
@@ -89,7 +90,9 @@ QRegion GridOverlayView::changedRegion(const OverlayContent& next) const {
 void GridOverlayView::reshape() {
     const auto frame = paletteFrame(content_);
     const QRegion palette = frame ? roundedRegion(toQt(*frame), PaletteCard::cornerRadius) : QRegion();
-    setBlurShape(palette);
+    const auto pill = labelPill(content_, backdrop());
+    // The label lies on the same material as the panels, blurred where the desktop blurs.
+    setBlurShape(pill ? palette + pill->shape() : palette);
     if (canBlend()) return;
     if (!zoneOutlines_) {
         zoneOutlines_.emplace();
@@ -97,7 +100,7 @@ void GridOverlayView::reshape() {
     }
     QRegion shape = *zoneOutlines_;
     if (content_.previewRect) shape += outlineRegion(*content_.previewRect, untintedPreviewLook);
-    if (const auto pill = labelPill(content_)) shape += pill->shape();
+    if (pill) shape += pill->shape();
     shape += palette;
     setOpaqueShape(shape);
 }
@@ -114,7 +117,7 @@ void GridOverlayView::paintEvent(QPaintEvent* event) {
     if (content_.previewRect)
         LargeSurface(canBlend() ? previewLook : untintedPreviewLook, devicePixelRatio())
             .paint(painter, *content_.previewRect);
-    if (const auto pill = labelPill(content_)) pill->paint(painter);
+    if (const auto pill = labelPill(content_, backdrop())) pill->paint(painter);
     if (content_.session) paintPalette(painter);
 }
 

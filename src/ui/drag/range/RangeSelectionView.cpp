@@ -91,7 +91,7 @@ Rect RangeSelectionView::rectTo(const QMouseEvent& event) const {
 
 Pill RangeSelectionView::pill() const {
     const Point hintCenter{width() / 2.0, hintDistanceFromTop};
-    return {pillText(), selection_.isEmpty() ? hintCenter : selection_.center(), pillStyle};
+    return {pillText(), selection_.isEmpty() ? hintCenter : selection_.center(), pillStyle, backdrop()};
 }
 
 QRegion RangeSelectionView::drawnRegion() const {
@@ -99,8 +99,11 @@ QRegion RangeSelectionView::drawnRegion() const {
 }
 
 void RangeSelectionView::reshape() {
+    const QRegion pillShape = pill().shape();
+    // The pill lies on the same material as the panels, blurred where the desktop blurs.
+    setBlurShape(pillShape);
     setOpaqueShape(outlineRegion(fromQt(QRectF(rect())), screenEdgeLook) +
-                   outlineRegion(selection_, selectionLook) + pill().shape());
+                   outlineRegion(selection_, selectionLook) + pillShape);
 }
 
 } // namespace kestrun
