@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "core/text/Pieces.h"
 #include "engine/stores/PanelAppearance.h"
 #include "support/PrintGeometry.h"
 
@@ -93,6 +94,57 @@ TEST_F(App, WithoutATraySaysOnceWhereTheMenuAndSettingsAreAndThatTheIconWillCome
         EXPECT_EQ(toast(), message);
         app->registerShortcuts();
         desktop.advance(0.1);
+        EXPECT_EQ(toast(), "");
+        app.reset();
+    }
+}
+
+TEST_F(App, AtStartOneToastTellsWhichFilesCouldNotBeReadWhyAndWhereEachIsKept) {
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    const std::string tooLarge = '[' + std::string(std::size_t{4} << 20, ' ') + ']';
+    const std::tuple<Files, std::string, double> cases[] = {
+        {{{"groups.json", R"([{"id": "6F9619FF-8B86-D011-B42D-00C04FC964FF", "name": "Dev"}])"}}, "", 0},
+        {{{"groups.json", R"([{"name": "Dev", broken)"}},
+         "groups.json couldn't be read: it stops being JSON at line 1, column 18.\n"
+         "Kestrun starts without it, and keeps the file as groups.json.unreadable the next time it saves groups.",
+         10},
+        {{{"workspaces.json", R"({"name": "Desk"})"}, {"rules.json", tooLarge}},
+         "workspaces.json couldn't be read: it has the wrong form (expected an array).\n"
+         "Kestrun starts without it, and keeps the file as workspaces.json.unreadable the next time it saves "
+         "workspaces.\n\n"
+         "rules.json couldn't be read: it is larger than 4 MiB.\n"
+         "Kestrun starts without it, and keeps the file as rules.json.unreadable the next time it saves rules.",
+         15},
+        {{{"groups.json/notes", "a folder where the file should be"}},
+         "groups.json couldn't be read: it is a folder.\n"
+         "Kestrun starts without it, and has kept the file as groups.json.unreadable.",
+         10},
+    };
+    for (const auto& [files, message, duration] : cases) {
+        std::filesystem::remove_all(dataHome / "Kestrun");
+        writeSettings(R"({"language": "en", "onboardingCompleted": true})");
+        for (const auto& [name, contents] : files) dataHome.write("Kestrun/" + name, contents);
+        log.clear();
+        launch();
+        EXPECT_EQ(toast(), message);
+        desktop.advance(duration - 0.1);
+        EXPECT_EQ(toast(), message);
+        desktop.advance(0.1);
+        EXPECT_EQ(toast(), "");
+
+        // In the log once, each file in a line of its own.
+        std::vector<std::string> told, logged;
+        for (auto paragraph : split(message, "\n\n")) {
+            if (paragraph.empty()) continue;
+            std::string line(paragraph);
+            std::ranges::replace(line, '\n', ' ');
+            told.push_back(line);
+        }
+        for (const auto& line : log.lines())
+            if (line.find(" couldn't be read") != line.npos)
+                logged.push_back(line.substr(line.find(": ") + 2));
+        EXPECT_EQ(logged, told);
+        desktop.advance(60);
         EXPECT_EQ(toast(), "");
         app.reset();
     }
