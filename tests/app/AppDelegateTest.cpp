@@ -4,6 +4,12 @@
 #include "engine/stores/PanelAppearance.h"
 #include "support/PrintGeometry.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
+
 namespace kestrun {
 namespace {
 
@@ -11,6 +17,25 @@ using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
+
+/// Root may read any file. While this lives, the thread that made it reads only what the owner's permissions
+/// allow, as anybody else does.
+class WithoutReadingAnyFile {
+public:
+    WithoutReadingAnyFile() {
+        ::syscall(SYS_capget, &header_, held_.data());
+        auto lessened = held_;
+        lessened[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        ::syscall(SYS_capset, &header_, lessened.data());
+    }
+    WithoutReadingAnyFile(const WithoutReadingAnyFile&) = delete;
+    WithoutReadingAnyFile& operator=(const WithoutReadingAnyFile&) = delete;
+    ~WithoutReadingAnyFile() { ::syscall(SYS_capset, &header_, held_.data()); }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> held_{};
+};
 
 struct App : AppFixture {
     static constexpr Rect leftHalf{8, 33, 708, 859};
@@ -148,6 +173,15 @@ TEST_F(App, AtStartOneToastTellsWhichFilesCouldNotBeReadWhyAndWhereEachIsKept) {
         EXPECT_EQ(toast(), "");
         app.reset();
     }
+
+    dataHome.write("Kestrun/rules.json", "[]");
+    std::filesystem::permissions(dataHome / "Kestrun/rules.json", std::filesystem::perms::none);
+    const WithoutReadingAnyFile asItsOwner;
+    launch();
+    EXPECT_EQ(toast(),
+              "rules.json couldn't be read: it can't be opened (Permission denied).\n"
+              "Kestrun starts without it, and keeps the file as rules.json.unreadable the next time it "
+              "saves rules.");
 }
 
 TEST_F(App, NoticesThePermissionArrivingAndThenChecksTiling) {
