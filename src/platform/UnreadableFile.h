@@ -31,7 +31,7 @@ struct UnreadableFile {
     std::string_view whatJa, whatEn;
     Log log{"Settings"};
 
-    /// Two lines for the user: what was wrong, and what Kestrun does without it.
+    /// Three lines for the user: what was wrong, that Kestrun goes on without it, and where the file is.
     std::string notice() const;
     /// The same in one line, in English.
     std::string logLine() const;

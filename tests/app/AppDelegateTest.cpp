@@ -131,18 +131,18 @@ TEST_F(App, AtStartOneToastTellsWhichFilesCouldNotBeReadWhyAndWhereEachIsKept) {
         {{{"groups.json", R"([{"id": "6F9619FF-8B86-D011-B42D-00C04FC964FF", "name": "Dev"}])"}}, "", 0},
         {{{"groups.json", R"([{"name": "Dev", broken)"}},
          "groups.json couldn't be read: it stops being JSON at line 1, column 18.\n"
-         "Kestrun starts without it, and keeps the file as groups.json.unreadable the next time it saves groups.",
+         "Kestrun starts without it.\nIt keeps the file as groups.json.unreadable the next time it saves groups.",
          10},
         {{{"workspaces.json", R"({"name": "Desk"})"}, {"rules.json", tooLarge}},
          "workspaces.json couldn't be read: it has the wrong form (expected an array).\n"
-         "Kestrun starts without it, and keeps the file as workspaces.json.unreadable the next time it saves "
+         "Kestrun starts without it.\nIt keeps the file as workspaces.json.unreadable the next time it saves "
          "workspaces.\n\n"
          "rules.json couldn't be read: it is larger than 4 MiB.\n"
-         "Kestrun starts without it, and keeps the file as rules.json.unreadable the next time it saves rules.",
+         "Kestrun starts without it.\nIt keeps the file as rules.json.unreadable the next time it saves rules.",
          15},
         {{{"groups.json/notes", "a folder where the file should be"}},
          "groups.json couldn't be read: it is a folder.\n"
-         "Kestrun starts without it, and has kept the file as groups.json.unreadable.",
+         "Kestrun starts without it.\nIt has kept the file as groups.json.unreadable.",
          10},
     };
     for (const auto& [files, message, duration] : cases) {
@@ -180,7 +180,7 @@ TEST_F(App, AtStartOneToastTellsWhichFilesCouldNotBeReadWhyAndWhereEachIsKept) {
     launch();
     EXPECT_EQ(toast(),
               "rules.json couldn't be read: it can't be opened (Permission denied).\n"
-              "Kestrun starts without it, and keeps the file as rules.json.unreadable the next time it "
+              "Kestrun starts without it.\nIt keeps the file as rules.json.unreadable the next time it "
               "saves rules.");
 }
 

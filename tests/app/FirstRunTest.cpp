@@ -88,7 +88,7 @@ TEST_F(FirstRun, AnUnreadableSettingsFileIsToldOfWithTheMissingTrayOnceTheGuideI
               R"({"language": "en", "onboardingCompleted": true,)");
     User::key(guide(), Qt::Key_Escape);
     EXPECT_EQ(toast(), "settings.json couldn't be read: it ends before its JSON does, at line 1, column 48.\n"
-                       "Kestrun starts without it, and has kept the file as settings.json.unreadable.\n\n"
+                       "Kestrun starts without it.\nIt has kept the file as settings.json.unreadable.\n\n"
                        "No tray is running, so Kestrun's icon has nowhere to go.\n"
                        "Open the layout panel with ⌃⌥Space; Settings is under its gear.\n"
                        "The icon appears as soon as a tray starts.");

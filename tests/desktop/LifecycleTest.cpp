@@ -160,7 +160,7 @@ TEST(Lifecycle, DataFilesThatCantBeReadAreToldOfOnceAtStartAndKeptWhereItSays) {
     KestrunProcess kestrun(desktop);
     kestrun.allowInLog(
         "] groups.json couldn't be read: it stops being JSON at line 1, column 18. Kestrun "
-        "starts without it, and keeps the file as groups.json.unreadable the next time it saves "
+        "starts without it. It keeps the file as groups.json.unreadable the next time it saves "
         "groups.");
     kestrun.allowInLog("] workspaces.json couldn't be read: it has the wrong form (expected an array).");
     kestrun.allowInLog("] kept the unreadable workspaces.json as workspaces.json.unreadable");

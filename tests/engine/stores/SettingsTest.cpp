@@ -73,7 +73,7 @@ TEST_F(SettingsTest, AnUnreadableFileIsKeptAndReplacedByTheDefaults) {
     EXPECT_EQ(
         settings.unreadable()->logLine(),
         "settings.json couldn't be read: it stops being JSON at line 1, column 11. Kestrun starts without "
-        "it, and has kept the file as settings.json.unreadable.");
+        "it. It has kept the file as settings.json.unreadable.");
     EXPECT_EQ(dir.read("settings.json.unreadable"), R"({"gap": 4,})");
     EXPECT_THAT(log.errors(),
                 ElementsAre("Settings: kept the unreadable settings.json as settings.json.unreadable"));
@@ -87,7 +87,7 @@ TEST_F(SettingsTest, DroppedFavouritesAreKeptBeforeTheFirstChange) {
     EXPECT_EQ(
         settings.unreadable()->logLine(),
         "settings.json couldn't be read in full: it has the wrong form (at \"favorites\" › item 1: missing "
-        "key \"id\"). Kestrun starts without what it couldn't read, and keeps the file as "
+        "key \"id\"). Kestrun starts without what it couldn't read. It keeps the file as "
         "settings.json.unreadable the next time it saves settings.");
     EXPECT_FALSE(Settings(dir / "other.json", preferences).unreadable());
 

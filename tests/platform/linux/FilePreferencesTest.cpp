@@ -59,10 +59,11 @@ TEST(FilePreferences, AnUnreadableFileIsToldOfAndKeptBeforeTheFirstSave) {
     FilePreferences preferences(dir / "preferences.json");
     EXPECT_FALSE(FilePreferences(dir / "other.json").unreadable());
     ASSERT_TRUE(preferences.unreadable());
-    EXPECT_EQ(preferences.unreadable()->notice(),
-              "preferences.json を読み取れませんでした：JSON の途中で終わっています（1 行目の 40 文字目）。\n"
-              "このファイルなしで起動し、ファイルは次に環境設定を保存するときに preferences.json.unreadable "
-              "として残します。");
+    EXPECT_EQ(
+        preferences.unreadable()->notice(),
+        "preferences.json を読み取れませんでした：JSON の途中で終わっています（1 行目の 40 文字目）。\n"
+        "このファイルなしで起動します。\n次に環境設定を保存するときに、ファイルを preferences.json.unreadable "
+        "として残します。");
 
     preferences.set("flag", true);
     EXPECT_EQ(dir.read("preferences.json.unreadable"), R"({"minimumSizes": {"editor": [640, 480]})");
