@@ -60,10 +60,14 @@ void use(const std::vector<Workspace>& workspaces) {
 }
 
 bool checkFile(std::string_view text, auto decode, auto encode) {
-    const auto contents = decode(text);
-    if (!contents) return false;
+    ReadFailure why;
+    const auto contents = decode(text, &why);
+    if (!contents) {
+        require(!why.en.empty() && !why.ja.empty(), "a file that isn't read is told why");
+        return false;
+    }
     use(*contents);
-    require(decode(encode(*contents)) == contents, "a file reads back as it was written");
+    require(decode(encode(*contents), nullptr) == contents, "a file reads back as it was written");
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Log.h"
 #include "platform/OwnWindows.h"
+#include "platform/Preferences.h"
 #include "platform/Shell.h"
 #include "ui/kit/input/EditMenu.h"
 
@@ -68,8 +69,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     connectSettings();
     connectPalettes();
     connectGuides();
-    const auto refused = registerShortcuts();
-    if (!platform_.ownWindows.hasTray()) tellOfMissingTray(refused);
+    tellAtStart(registerShortcuts());
     drag_.start();
     cliServer_.start();
     urlRelay_.start();
@@ -82,9 +82,48 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (!trusted) watchPermission();
 }
 
-// Without a tray nothing else would show that the program runs, nor lead to its menu.
-void AppDelegate::tellOfMissingTray(const std::vector<Command>& refused) {
-    appLog.info("no tray is running; the icon appears as soon as one starts");
+std::vector<UnreadableFile> AppDelegate::unreadableFiles() const {
+    auto files = engine_.unreadableFiles();
+    if (auto preferences = platform_.preferences.unreadable()) files.push_back(std::move(*preferences));
+    return files;
+}
+
+// What the user must know as the program starts comes in one toast, as a second would replace the first: the
+// files that could not be read, whose contents are missing from every list, and a missing tray, without which
+// nothing else would show that the program runs, nor lead to its menu.
+void AppDelegate::tellAtStart(const std::vector<Command>& refused) {
+    const auto unreadable = unreadableFiles();
+    for (const auto& file : unreadable) file.log.warning(file.logLine());
+    const bool hasTray = platform_.ownWindows.hasTray();
+    if (!hasTray) appLog.info("no tray is running; the icon appears as soon as one starts");
+    if (unreadable.empty() && hasTray) return;
+
+    // Built when it is shown, so that it says where each file is kept by then, and whether a tray came.
+    auto tell = [this, refused] {
+        std::string text;
+        double duration = 0;
+        for (const auto& file : unreadableFiles()) {
+            text += concat(text.empty() ? "" : "\n\n", file.notice());
+            duration += duration == 0 ? Toast::lengthy * 2 : Toast::lengthy;
+        }
+        if (!platform_.ownWindows.hasTray()) {
+            text += concat(text.empty() ? "" : "\n\n", trayNotice(refused));
+            duration += Toast::lengthy * 2;
+        }
+        if (!text.empty()) feedback_.notice(text, duration);
+    };
+    // On a first run the notice would cover the buttons of the guide, which opens at the end of the launch.
+    // It comes once the guide is closed, when the user looks for the icon that its last page speaks of.
+    if (engine_.settings.onboardingCompleted()) return tell();
+    onboarding_.onClosed = [this, tell = std::move(tell)]() mutable {
+        // Told once: the guide may be opened again from About. The function outlives this callback.
+        const auto once = std::move(tell);
+        onboarding_.onClosed = [] {};
+        once();
+    };
+}
+
+std::string AppDelegate::trayNotice(const std::vector<Command>& refused) const {
     const auto panelKey = engine_.settings.shortcut(Command::showHUD);
     const bool works = panelKey && std::ranges::find(refused, Command(Command::showHUD)) == refused.end();
     const auto key = works ? KeyNames::displayName(*panelKey, platform_.keyboardLayout) : "";
@@ -93,21 +132,10 @@ void AppDelegate::tellOfMissingTray(const std::vector<Command>& refused) {
                   concat("Open the layout panel with ", key, "; Settings is under its gear."))
               : L("配置パネルを開くキーが使えないため、メニューと設定はトレイが動くまで開けません。",
                   "The layout panel has no key that works, so the menu and Settings wait for a tray.");
-    auto notice = L(concat("トレイが動いていないため、Kestrun のアイコンを置けません。\n", reach,
-                           "\nトレイが起動すると、すぐにアイコンが現れます。"),
-                    concat("No tray is running, so Kestrun's icon has nowhere to go.\n", reach,
-                           "\nThe icon appears as soon as a tray starts."));
-    // On a first run the notice would cover the buttons of the guide, which opens at the end of the launch.
-    // It comes once the guide is closed, when the user looks for the icon that its last page speaks of.
-    if (engine_.settings.onboardingCompleted()) return feedback_.notice(notice, Toast::lengthy * 2);
-    onboarding_.onClosed = [this, notice = std::move(notice)]() mutable {
-        // Told once: the guide may be opened again from About. The text outlives this callback.
-        auto& feedback = feedback_;
-        const bool stillNoTray = !platform_.ownWindows.hasTray();
-        const auto text = std::move(notice);
-        onboarding_.onClosed = [] {};
-        if (stillNoTray) feedback.notice(text, Toast::lengthy * 2);
-    };
+    return L(concat("トレイが動いていないため、Kestrun のアイコンを置けません。\n", reach,
+                    "\nトレイが起動すると、すぐにアイコンが現れます。"),
+             concat("No tray is running, so Kestrun's icon has nowhere to go.\n", reach,
+                    "\nThe icon appears as soon as a tray starts."));
 }
 
 // On a first run the welcome guide itself leads to the permission and asks about tiling.

@@ -63,7 +63,9 @@ private:
     void connectGuides();
     void followCompositor();
     void followWindowManager();
-    void tellOfMissingTray(const std::vector<Command>& refused);
+    void tellAtStart(const std::vector<Command>& refused);
+    std::vector<UnreadableFile> unreadableFiles() const;
+    std::string trayNotice(const std::vector<Command>& refused) const;
     void greetUser(bool trusted);
     void askForPermission();
     void openPermissionSettings();

@@ -15,4 +15,12 @@ Engine::Engine(const Platform& platform, const std::filesystem::path& dataFolder
       workspaceService(arranger, settings, platform.installedApplications, platform.scheduler),
       ruleEngine(rules, arranger, settings, platform.scheduler) {}
 
+std::vector<UnreadableFile> Engine::unreadableFiles() const {
+    std::vector<UnreadableFile> files;
+    for (auto file :
+         {settings.unreadable(), groups.unreadable(), workspaces.unreadable(), rules.unreadable()})
+        if (file) files.push_back(std::move(*file));
+    return files;
+}
+
 } // namespace kestrun

@@ -20,6 +20,9 @@ namespace kestrun {
 struct Engine {
     Engine(const Platform& platform, const std::filesystem::path& dataFolder);
 
+    /// The data files that could not be read in full as they were loaded, in the order of loading.
+    std::vector<UnreadableFile> unreadableFiles() const;
+
     Settings settings;
     GroupStore groups;
     WorkspaceStore workspaces;

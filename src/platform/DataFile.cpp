@@ -25,24 +25,80 @@ DataFile::SaveResult DataFile::save(std::string_view contents) {
     return {error.message()};
 }
 
-std::optional<std::string> DataFile::read() const {
+namespace {
+
+ReadFailure failureOf(std::error_code error) {
+    if (error == std::errc::file_too_large) {
+        const auto limit = concat(Files::largestFile >> 20, " MiB");
+        return {concat(limit, " を超えています"), concat("it is larger than ", limit)};
+    }
+    return {concat("開けません（", error.message(), "）"),
+            concat("it can't be opened (", error.message(), ")")};
+}
+
+ReadFailure failureOf(const Files::NotOwnFile& stranger) {
+    const auto ja = [&] {
+        switch (stranger.reason) {
+        case std::errc::permission_denied: return "別のアカウントのものです";
+        case std::errc::is_a_directory: return "フォルダです";
+        case std::errc::too_many_symbolic_link_levels: return "リンクが輪になっています";
+        default: return "普通のファイルではありません";
+        }
+    }();
+    return {ja, concat("it is ", stranger.what)};
+}
+
+} // namespace
+
+std::optional<std::string> DataFile::read(ReadFailure& failure) {
     const auto entry = Files::examine(path_);
     const auto* stranger = std::get_if<Files::NotOwnFile>(&entry);
-    if (!stranger) return Files::readOwn(path_);
+    if (!stranger) {
+        std::error_code error;
+        auto contents = Files::readOwn(path_, &error);
+        if (!contents) failure = failureOf(error);
+        return contents;
+    }
 
     // Somebody may have put it there while the folder was open to them. Reading it would let them choose our
     // data, and writing through it would overwrite what it leads to.
     const auto name = path_.filename().native();
-    if (const auto place = Files::setAside(path_))
+    failure = failureOf(*stranger);
+    setAsideAtOnce_ = true;
+    keptAs_ = Files::setAside(path_);
+    if (keptAs_)
         logging_.log.error(
-            concat("set aside ", name, ", ", stranger->what, ", as ", place->filename().native()));
+            concat("set aside ", name, ", ", stranger->what, ", as ", keptAs_->filename().native()));
     else
         logging_.log.error(
             concat("cannot set aside ", name, ", ", stranger->what, ": ", std::strerror(errno)));
     return std::nullopt;
 }
 
-std::optional<std::string> DataFile::setAside() const {
+std::optional<UnreadableFile> DataFile::unreadable() const {
+    if (!failure_) return std::nullopt;
+    UnreadableFile file{.name = path_.filename().native(),
+                        .why = *failure_,
+                        .partly = partly_,
+                        .whatJa = words_.fileJa,
+                        .whatEn = words_.fileEn,
+                        .log = logging_.log};
+    std::optional<std::filesystem::path> place = keptAs_;
+    if (needsSettingAside_ && !setAsideAtOnce_) {
+        // Where the next save will put it, which is where the user is told to look.
+        const auto entry = Files::examine(path_);
+        const auto* own = std::get_if<Files::OwnFile>(&entry);
+        place = Files::asideName(own ? own->end : path_);
+        file.kept = UnreadableFile::Kept::atNextSave;
+    } else {
+        file.kept = UnreadableFile::Kept::already;
+    }
+    if (!place) file.kept = UnreadableFile::Kept::inPlace;
+    if (place) file.keptAs = place->filename().native();
+    return file;
+}
+
+std::optional<std::string> DataFile::setAside() {
     const auto entry = Files::examine(path_);
     if (std::holds_alternative<Files::Missing>(entry)) return std::nullopt;
     // Renamed where it is, so that the user's links to it go on leading to the new file.
@@ -57,6 +113,7 @@ std::optional<std::string> DataFile::setAside() const {
                  concat("the unreadable ", name, " could not be set aside, so it is left as it is"));
     }
     logging_.log.error(concat("kept the unreadable ", name, " as ", place->filename().native()));
+    keptAs_ = place;
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Log.h"
+#include "platform/UnreadableFile.h"
 
 #include <filesystem>
 #include <optional>
@@ -37,17 +38,27 @@ public:
     const std::filesystem::path& path() const { return path_; }
     bool exists() const;
 
-    /// What `decode` makes of the contents; none, as from `decode`, when the file is missing or unreadable.
+    /// What `decode(contents, ReadFailure*)` makes of the contents; none, as from `decode`, when the file is
+    /// missing or unreadable. Why it was unreadable is kept for `unreadable`.
     template <typename Decode>
     auto load(Decode decode) {
-        const auto contents = read();
-        auto value = contents ? decode(*contents) : std::nullopt;
+        ReadFailure failure;
+        const auto contents = read(failure);
+        auto value = contents ? decode(*contents, &failure) : std::nullopt;
         needsSettingAside_ = !value && exists();
+        if (needsSettingAside_ || setAsideAtOnce_) failure_ = std::move(failure);
         return value;
     }
 
     /// Has the contents set aside before the first overwrite although they loaded: part of them was dropped.
-    void markPartlyUnreadable() { needsSettingAside_ = true; }
+    void markPartlyUnreadable(ReadFailure why) {
+        needsSettingAside_ = true;
+        failure_ = std::move(why);
+        partly_ = true;
+    }
+
+    /// The file as it was found at the load, if it could not be read in full, and where it is kept now.
+    std::optional<UnreadableFile> unreadable() const;
 
     /// Whether the file was written, and if not, why: the reason is for the user, who may be told.
     struct SaveResult {
@@ -60,9 +71,9 @@ public:
     SaveResult save(std::string_view contents);
 
 private:
-    std::optional<std::string> read() const;
+    std::optional<std::string> read(ReadFailure& failure);
     /// Why the file could not be set aside, if it could not.
-    std::optional<std::string> setAside() const;
+    std::optional<std::string> setAside();
     void logFailure(std::string_view reason) const;
     SaveResult refuseAsTooLarge() const;
 
@@ -70,6 +81,12 @@ private:
     Logging logging_;
     Words words_;
     bool needsSettingAside_ = false;
+    std::optional<ReadFailure> failure_;
+    bool partly_ = false;
+    /// Set when it was not the user's own file, and so set aside as it was found.
+    bool setAsideAtOnce_ = false;
+    /// Where it was set aside; none if that failed.
+    std::optional<std::filesystem::path> keptAs_;
 };
 
 } // namespace kestrun

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/settings/PreferenceValue.h"
+#include "platform/UnreadableFile.h"
+
+#include <optional>
 
 namespace kestrun {
 
@@ -12,6 +15,9 @@ public:
     virtual std::optional<PreferenceValue> value(const std::string& key) const = 0;
     virtual void set(const std::string& key, PreferenceValue value) = 0;
     virtual void remove(const std::string& key) = 0;
+
+    /// Where they are kept, if it could not be read as the program started.
+    virtual std::optional<UnreadableFile> unreadable() const { return std::nullopt; }
 
     /// The value under `key`, if there is one and it is a `T`.
     template <typename T>

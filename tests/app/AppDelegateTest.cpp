@@ -1,7 +1,14 @@
 #include "AppFixture.h"
 
+#include "core/text/Pieces.h"
 #include "engine/stores/PanelAppearance.h"
 #include "support/PrintGeometry.h"
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
 
 namespace kestrun {
 namespace {
@@ -10,6 +17,25 @@ using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
+
+/// Root may read any file. While this lives, the thread that made it reads only what the owner's permissions
+/// allow, as anybody else does.
+class WithoutReadingAnyFile {
+public:
+    WithoutReadingAnyFile() {
+        ::syscall(SYS_capget, &header_, held_.data());
+        auto lessened = held_;
+        lessened[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        ::syscall(SYS_capset, &header_, lessened.data());
+    }
+    WithoutReadingAnyFile(const WithoutReadingAnyFile&) = delete;
+    WithoutReadingAnyFile& operator=(const WithoutReadingAnyFile&) = delete;
+    ~WithoutReadingAnyFile() { ::syscall(SYS_capset, &header_, held_.data()); }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> held_{};
+};
 
 struct App : AppFixture {
     static constexpr Rect leftHalf{8, 33, 708, 859};
@@ -96,6 +122,66 @@ TEST_F(App, WithoutATraySaysOnceWhereTheMenuAndSettingsAreAndThatTheIconWillCome
         EXPECT_EQ(toast(), "");
         app.reset();
     }
+}
+
+TEST_F(App, AtStartOneToastTellsWhichFilesCouldNotBeReadWhyAndWhereEachIsKept) {
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    const std::string tooLarge = '[' + std::string(std::size_t{4} << 20, ' ') + ']';
+    const std::tuple<Files, std::string, double> cases[] = {
+        {{{"groups.json", R"([{"id": "6F9619FF-8B86-D011-B42D-00C04FC964FF", "name": "Dev"}])"}}, "", 0},
+        {{{"groups.json", R"([{"name": "Dev", broken)"}},
+         "groups.json couldn't be read: it stops being JSON at line 1, column 18.\n"
+         "Kestrun starts without it.\nIt keeps the file as groups.json.unreadable the next time it saves groups.",
+         10},
+        {{{"workspaces.json", R"({"name": "Desk"})"}, {"rules.json", tooLarge}},
+         "workspaces.json couldn't be read: it has the wrong form (expected an array).\n"
+         "Kestrun starts without it.\nIt keeps the file as workspaces.json.unreadable the next time it saves "
+         "workspaces.\n\n"
+         "rules.json couldn't be read: it is larger than 4 MiB.\n"
+         "Kestrun starts without it.\nIt keeps the file as rules.json.unreadable the next time it saves rules.",
+         15},
+        {{{"groups.json/notes", "a folder where the file should be"}},
+         "groups.json couldn't be read: it is a folder.\n"
+         "Kestrun starts without it.\nIt has kept the file as groups.json.unreadable.",
+         10},
+    };
+    for (const auto& [files, message, duration] : cases) {
+        std::filesystem::remove_all(dataHome / "Kestrun");
+        writeSettings(R"({"language": "en", "onboardingCompleted": true})");
+        for (const auto& [name, contents] : files) dataHome.write("Kestrun/" + name, contents);
+        log.clear();
+        launch();
+        EXPECT_EQ(toast(), message);
+        desktop.advance(duration - 0.1);
+        EXPECT_EQ(toast(), message);
+        desktop.advance(0.1);
+        EXPECT_EQ(toast(), "");
+
+        // In the log once, each file in a line of its own.
+        std::vector<std::string> told, logged;
+        for (auto paragraph : split(message, "\n\n")) {
+            if (paragraph.empty()) continue;
+            std::string line(paragraph);
+            std::ranges::replace(line, '\n', ' ');
+            told.push_back(line);
+        }
+        for (const auto& line : log.lines())
+            if (line.find(" couldn't be read") != line.npos)
+                logged.push_back(line.substr(line.find(": ") + 2));
+        EXPECT_EQ(logged, told);
+        desktop.advance(60);
+        EXPECT_EQ(toast(), "");
+        app.reset();
+    }
+
+    dataHome.write("Kestrun/rules.json", "[]");
+    std::filesystem::permissions(dataHome / "Kestrun/rules.json", std::filesystem::perms::none);
+    const WithoutReadingAnyFile asItsOwner;
+    launch();
+    EXPECT_EQ(toast(),
+              "rules.json couldn't be read: it can't be opened (Permission denied).\n"
+              "Kestrun starts without it.\nIt keeps the file as rules.json.unreadable the next time it "
+              "saves rules.");
 }
 
 TEST_F(App, NoticesThePermissionArrivingAndThenChecksTiling) {

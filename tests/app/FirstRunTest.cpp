@@ -78,5 +78,25 @@ TEST_F(FirstRun, WithoutATrayTheNoticeWaitsUntilTheGuideIsClosed) {
     }
 }
 
+TEST_F(FirstRun, AnUnreadableSettingsFileIsToldOfWithTheMissingTrayOnceTheGuideIsClosed) {
+    writeSettings(R"({"language": "en", "onboardingCompleted": true,)");
+    desktop.ownWindows.tray = false;
+    launch();
+    ASSERT_TRUE(guide());
+    EXPECT_EQ(toast(), "");
+    EXPECT_EQ(dataHome.read("Kestrun/settings.json.unreadable"),
+              R"({"language": "en", "onboardingCompleted": true,)");
+    User::key(guide(), Qt::Key_Escape);
+    EXPECT_EQ(toast(), "settings.json couldn't be read: it ends before its JSON does, at line 1, column 48.\n"
+                       "Kestrun starts without it.\nIt has kept the file as settings.json.unreadable.\n\n"
+                       "No tray is running, so Kestrun's icon has nowhere to go.\n"
+                       "Open the layout panel with ⌃⌥Space; Settings is under its gear.\n"
+                       "The icon appears as soon as a tray starts.");
+    desktop.advance(19.9);
+    EXPECT_NE(toast(), "");
+    desktop.advance(0.1);
+    EXPECT_EQ(toast(), "");
+}
+
 } // namespace
 } // namespace kestrun

@@ -127,6 +127,8 @@ TEST(Lifecycle, SetsAsideWhatAnotherAccountLeftInItsFoldersWhileTheyWereOpen) {
     {
         KestrunProcess kestrun(desktop, {.settings = std::nullopt});
         kestrun.allowInLog("] set aside ");
+        kestrun.allowInLog(" couldn't be read: it is a link of another account.");
+        kestrun.allowInLog("workspaces.json couldn't be read: it is a file of another account.");
         const auto saved = KestrunProcess::kstr({"workspace", "save", "Mine"});
         EXPECT_EQ(saved.status, 0) << saved.errors;
         EXPECT_EQ(KestrunProcess::kstr({"workspace", "restore", "Planted"}).status, 1);
@@ -144,6 +146,33 @@ TEST(Lifecycle, SetsAsideWhatAnotherAccountLeftInItsFoldersWhileTheyWereOpen) {
     EXPECT_TRUE(fs::is_symlink(data / "settings.json.unreadable"));
     EXPECT_TRUE(fs::is_symlink(config / "preferences.json.unreadable"));
     EXPECT_THAT(home.read(data / "workspaces.json.unreadable"), HasSubstr("Planted"));
+}
+
+TEST(Lifecycle, DataFilesThatCantBeReadAreToldOfOnceAtStartAndKeptWhereItSays) {
+    Desktop desktop;
+    Tray tray(desktop);
+    const auto& home = desktop.home();
+    const auto data = KestrunProcess::dataFolder;
+    const std::string groups = R"([{"name": "Dev", broken)", workspaces = R"({"name": "Desk"})";
+    home.write(data / "groups.json", groups);
+    home.write(data / "workspaces.json", workspaces);
+
+    KestrunProcess kestrun(desktop);
+    kestrun.allowInLog(
+        "] groups.json couldn't be read: it stops being JSON at line 1, column 18. Kestrun "
+        "starts without it. It keeps the file as groups.json.unreadable the next time it saves "
+        "groups.");
+    kestrun.allowInLog("] workspaces.json couldn't be read: it has the wrong form (expected an array).");
+    kestrun.allowInLog("] kept the unreadable workspaces.json as workspaces.json.unreadable");
+    desktop.waitForRole("toast");
+    EXPECT_EQ(split(kestrun.log(), "[Groups] groups.json couldn't be read").size(), 2u);
+    EXPECT_EQ(split(kestrun.log(), "[Workspace] workspaces.json couldn't be read").size(), 2u);
+    EXPECT_EQ(home.read(data / "groups.json"), groups);
+
+    // The first save keeps the file under the name that the start gave.
+    EXPECT_EQ(KestrunProcess::kstr({"workspace", "save", "Mine"}).status, 0);
+    EXPECT_EQ(home.read(data / "workspaces.json.unreadable"), workspaces);
+    EXPECT_EQ(split(kestrun.log(), "couldn't be read").size(), 3u);
 }
 
 TEST(Lifecycle, TheTrayMenusKeysWorkWhileItIsOpen) {

@@ -16,7 +16,7 @@ struct Form<Rect> {
     static Rect read(const Value& value) {
         const auto pairs = Json::read<Pairs>(value);
         if (pairs.size() != 2 || pairs[0].size() != 2 || pairs[1].size() != 2)
-            throw Error("expected a rectangle");
+            throw Error("expected a rectangle", "長方形のはずです");
         return {pairs[0][0], pairs[0][1], pairs[1][0], pairs[1][1]};
     }
 

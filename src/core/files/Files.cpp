@@ -37,24 +37,36 @@ std::string kindOf(mode_t mode) {
 }
 
 /// `mustBeOwn` also holds when the file was swapped for another after `examine` had looked at it.
-std::optional<std::string> readFile(const fs::path& path, bool mustBeOwn) {
+std::optional<std::string> readFile(const fs::path& path, bool mustBeOwn, std::error_code& why) {
+    const auto fail = [&why](std::error_code error) {
+        why = error;
+        return std::nullopt;
+    };
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (mustBeOwn ? O_NOFOLLOW : 0);
     const FileDescriptor file(::open(path.c_str(), flags));
     struct stat info {};
-    if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    if ((mustBeOwn && info.st_uid != ::geteuid()) || static_cast<std::size_t>(info.st_size) > largestFile)
-        return std::nullopt;
+    if (!file || ::fstat(file.get(), &info) != 0) return fail(lastError());
+    if (!S_ISREG(info.st_mode)) return fail(std::make_error_code(std::errc::invalid_argument));
+    if (mustBeOwn && info.st_uid != ::geteuid())
+        return fail(std::make_error_code(std::errc::permission_denied));
+    const auto tooLarge = std::make_error_code(std::errc::file_too_large);
+    if (static_cast<std::size_t>(info.st_size) > largestFile) return fail(tooLarge);
 
     // The size said may be wrong, as in /proc, or grow while we read.
     std::string contents;
     std::array<char, 16384> buffer{};
     while (const auto count = ::read(file.get(), buffer.data(), buffer.size())) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) return fail(lastError());
         if (count > 0) contents.append(buffer.data(), static_cast<std::size_t>(count));
-        if (contents.size() > largestFile) return std::nullopt;
+        if (contents.size() > largestFile) return fail(tooLarge);
     }
     return contents;
+}
+
+std::string asideCandidate(const fs::path& path, int number) {
+    const auto first = path.native() + ".unreadable";
+    return number == 1 ? first : concat(first, ".", number);
 }
 
 std::error_code writeAndFlush(const FileDescriptor& file, std::string_view contents) {
@@ -165,14 +177,27 @@ bool exists(const fs::path& path) {
     return fs::status(path, ignored).type() != fs::file_type::not_found;
 }
 
-std::optional<std::string> read(const fs::path& path) {
-    return readFile(path, false);
+std::optional<std::string> read(const fs::path& path, std::error_code* why) {
+    std::error_code error;
+    auto contents = readFile(path, false, error);
+    if (why) *why = error;
+    return contents;
 }
 
-std::optional<std::string> readOwn(const fs::path& path) {
+std::optional<std::string> readOwn(const fs::path& path, std::error_code* why) {
     const auto entry = examine(path);
-    const auto* file = std::get_if<OwnFile>(&entry);
-    return file ? readFile(file->end, true) : std::nullopt;
+    std::error_code error;
+    std::optional<std::string> contents;
+    if (const auto* file = std::get_if<OwnFile>(&entry))
+        contents = readFile(file->end, true, error);
+    else if (const auto* other = std::get_if<NotOwnFile>(&entry))
+        error = std::make_error_code(other->reason);
+    else if (const auto* unknown = std::get_if<Unexaminable>(&entry))
+        error = unknown->error;
+    else
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (why) *why = error;
+    return contents;
 }
 
 std::error_code write(const fs::path& path, std::string_view contents) {
@@ -202,11 +227,19 @@ std::error_code write(const fs::path& path, std::string_view contents) {
 }
 
 std::optional<fs::path> setAside(const fs::path& path) {
-    const auto first = path.native() + ".unreadable";
     for (int number = 1; number <= mostSetAside; ++number) {
-        const fs::path place = number == 1 ? first : concat(first, ".", number);
+        const fs::path place = asideCandidate(path, number);
         if (renameUnlessTaken(path, place)) return place;
         if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> asideName(const fs::path& path) {
+    for (int number = 1; number <= mostSetAside; ++number) {
+        fs::path place = asideCandidate(path, number);
+        struct stat taken {};
+        if (::lstat(place.c_str(), &taken) != 0 && errno == ENOENT) return place;
     }
     return std::nullopt;
 }

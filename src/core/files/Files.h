@@ -46,10 +46,11 @@ bool isOwnFolder(const std::filesystem::path& path);
 bool exists(const std::filesystem::path& path);
 
 /// None unless the path leads to a regular file smaller than `largestFile` that could be read to its end.
-std::optional<std::string> read(const std::filesystem::path& path);
+/// Then `why`, if given, holds the reason: `std::errc::file_too_large` for a file that is too large.
+std::optional<std::string> read(const std::filesystem::path& path, std::error_code* why = nullptr);
 
 /// As `read`, but only a file that `examine` finds to be the user's own.
-std::optional<std::string> readOwn(const std::filesystem::path& path);
+std::optional<std::string> readOwn(const std::filesystem::path& path, std::error_code* why = nullptr);
 
 /// Replaces the file in a single step, and returns once the new contents are on the disk. Writes only where
 /// `examine` finds the user's own file, or nothing yet, and never more than `read` would take back:
@@ -65,6 +66,9 @@ std::optional<std::string> readOwn(const std::filesystem::path& path);
 /// Renames what stands at the path, a link itself and never what it leads to, to the first free name of
 /// "<name>.unreadable", "<name>.unreadable.2", … Gives the new path, or none with `errno` set.
 std::optional<std::filesystem::path> setAside(const std::filesystem::path& path);
+
+/// The name that `setAside` would give the path now; none when every one is taken.
+std::optional<std::filesystem::path> asideName(const std::filesystem::path& path);
 
 /// Creates the folder and its missing parents for the user alone. Existing ones keep their permissions.
 std::error_code createFolders(const std::filesystem::path& folder);

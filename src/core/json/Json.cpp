@@ -40,19 +40,78 @@ std::string withEscapedSlashes(std::string_view text) {
 }
 
 void requireObject(const Value& value) {
-    if (!value.is_object()) throw Error("expected an object");
+    if (!value.is_object()) throw Error("expected an object", "オブジェクト { … } のはずです");
+}
+
+/// `offset` counts bytes from 0; lines and columns count from 1, and a column counts characters.
+Error::Position positionOf(std::string_view text, std::size_t offset) {
+    Error::Position position{1, 1, offset >= text.size()};
+    for (std::size_t i = 0; i < std::min(offset, text.size()); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') {
+            ++position.line;
+            position.column = 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            ++position.column;
+        }
+    }
+    return position;
+}
+
+Error syntaxError(std::string_view text, std::size_t offset) {
+    Error error("not valid JSON", "JSON ではありません");
+    error.position = positionOf(text, offset);
+    return error;
+}
+
+std::string placeOf(const Error& error, bool japanese) {
+    std::string place;
+    for (const auto& step : error.place) {
+        if (!place.empty()) place += " › ";
+        if (const auto* key = std::get_if<std::string>(&step))
+            place += '"' + *key + '"';
+        else if (japanese)
+            place += std::to_string(std::get<std::size_t>(step) + 1) + " 番目の項目";
+        else
+            place += "item " + std::to_string(std::get<std::size_t>(step) + 1);
+    }
+    return place;
 }
 
 } // namespace
 
+ReadFailure describe(const Error& error) {
+    if (const auto& at = error.position) {
+        const auto line = std::to_string(at->line), column = std::to_string(at->column);
+        if (at->atEnd && at->line == 1 && at->column == 1) return {"空です", "it is empty"};
+        if (at->atEnd)
+            return {"JSON の途中で終わっています（" + line + " 行目の " + column + " 文字目）",
+                    "it ends before its JSON does, at line " + line + ", column " + column};
+        return {line + " 行目の " + column + " 文字目で JSON でなくなります",
+                "it stops being JSON at line " + line + ", column " + column};
+    }
+    const auto ja = error.ja.empty() ? std::string(error.what()) : error.ja;
+    if (error.place.empty())
+        return {"形が違います（" + ja + "）", std::string("it has the wrong form (") + error.what() + ")"};
+    return {"形が違います（" + placeOf(error, true) + "：" + ja + "）",
+            "it has the wrong form (at " + placeOf(error, false) + ": " + error.what() + ")"};
+}
+
 Value parse(std::string_view text) {
     // The library would take a NUL for the end of the text and overlook what follows.
-    if (text.find('\0') != std::string_view::npos) throw Error("not valid JSON");
-    if (nestsTooDeeply(text)) throw Error("nested too deeply");
-    // Its own error messages quote the text, which is the user's and must stay out of the log.
-    auto value = Value::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) throw Error("not valid JSON");
-    return value;
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) throw syntaxError(text, nul);
+    if (nestsTooDeeply(text)) throw Error("nested too deeply", "入れ子が深すぎます");
+    // Its own error messages quote the text, which is the user's and must stay out of the log: only the
+    // place where it stopped is taken from them.
+    try {
+        return Value::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        // The library counts the byte that it could not take from 1, and one more at the end of the text.
+        throw syntaxError(text, error.byte > 0 ? error.byte - 1 : 0);
+    } catch (const nlohmann::json::exception&) {
+        // The one other failure: a number too large for a double.
+        throw Error("a number is out of range", "大きすぎる数があります");
+    }
 }
 
 std::optional<Value> parseMember(std::string_view text, std::string_view key) {
@@ -87,7 +146,7 @@ Case readCase(const Value& value, const std::vector<std::string_view>& names) {
     requireObject(value);
     const auto isPresent = [&](std::string_view name) { return value.contains(name); };
     if (std::ranges::count_if(names, isPresent) != 1)
-        throw Error("Invalid number of keys found, expected one.");
+        throw Error("Invalid number of keys found, expected one.", "キーがちょうど一つのはずです");
     const auto name = *std::ranges::find_if(names, isPresent);
     const auto& payload = *value.find(name);
     requireObject(payload);
@@ -101,7 +160,7 @@ Value writeCase(std::string_view name, Value payload) {
 }
 
 bool Form<bool>::read(const Value& value) {
-    if (!value.is_boolean()) throw Error("expected true or false");
+    if (!value.is_boolean()) throw Error("expected true or false", "true か false のはずです");
     return value.get<bool>();
 }
 
@@ -116,16 +175,16 @@ std::int64_t Form<std::int64_t>::read(const Value& value) {
         if (number == std::trunc(number) && std::abs(number) < limit)
             return static_cast<std::int64_t>(number);
     }
-    throw Error("expected a whole number");
+    throw Error("expected a whole number", "整数のはずです");
 }
 
 double Form<double>::read(const Value& value) {
-    if (!value.is_number()) throw Error("expected a number");
+    if (!value.is_number()) throw Error("expected a number", "数のはずです");
     return value.get<double>();
 }
 
 std::string Form<std::string>::read(const Value& value) {
-    if (!value.is_string()) throw Error("expected a string");
+    if (!value.is_string()) throw Error("expected a string", "文字列のはずです");
     return value.get<std::string>();
 }
 

@@ -3,6 +3,7 @@
 // Private to the source files of `core`: no header includes it, so nobody else compiles the JSON library.
 
 #include "core/base/EnumTable.h"
+#include "core/files/ReadFailure.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 /// Strict reading and plain writing of JSON. Readers throw `Error`; `decode` turns that into "none".
@@ -19,9 +21,31 @@ namespace kestrun::Json {
 
 using Value = nlohmann::json;
 
+/// `what()` is in English, as the log and the command-line tool show it.
 struct Error : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& en, std::string ja = {}) : std::runtime_error(en), ja(std::move(ja)) {}
+
+    /// What was expected, for a Japanese reader.
+    std::string ja;
+    /// From the top of the document down to the value that is wrong: keys, and positions counted from 0.
+    std::vector<std::variant<std::size_t, std::string>> place;
+
+    /// Where the text stops being JSON; none for a text that is JSON, but of the wrong form.
+    struct Position {
+        std::size_t line, column;
+        bool atEnd;
+    };
+    std::optional<Position> position;
+
+    /// Adds a step above those in `place`, as the error leaves the value that holds it.
+    Error& within(std::variant<std::size_t, std::string> step) {
+        place.insert(place.begin(), std::move(step));
+        return *this;
+    }
 };
+
+/// The error told as a person would: where the text stops being JSON, or what was expected where.
+ReadFailure describe(const Error& error);
 
 /// Exactly one value in valid UTF-8, of a sane depth.
 Value parse(std::string_view text);
@@ -59,12 +83,13 @@ std::optional<T> tryRead(const Value& value) {
     }
 }
 
-/// None when the text is not JSON, or not a `T`.
+/// None when the text is not JSON, or not a `T`; then `failure`, if given, says why.
 template <typename T>
-std::optional<T> decode(std::string_view text) {
+std::optional<T> decode(std::string_view text, ReadFailure* failure = nullptr) {
     try {
         return read<T>(parse(text));
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        if (failure) *failure = describe(error);
         return std::nullopt;
     }
 }
@@ -72,18 +97,30 @@ std::optional<T> decode(std::string_view text) {
 /// The member of that name, or null when it is missing or a JSON null. Throws unless `object` is one.
 const Value* member(const Value& object, std::string_view key);
 
+/// A value inside another, read as a `T`: an error in it names the key or position that it stands at.
+template <typename T>
+T readWithin(const Value& value, const std::variant<std::size_t, std::string>& step) {
+    try {
+        return read<T>(value);
+    } catch (Error& error) {
+        error.within(step);
+        throw;
+    }
+}
+
 template <typename T>
 T required(const Value& object, std::string_view key) {
     const auto* value = member(object, key);
-    if (!value) throw Error("missing key \"" + std::string(key) + '"');
-    return read<T>(*value);
+    const auto quoted = '"' + std::string(key) + '"';
+    if (!value) throw Error("missing key " + quoted, quoted + " がありません");
+    return readWithin<T>(*value, std::string(key));
 }
 
 /// A member that may be missing, but not malformed.
 template <typename T>
 std::optional<T> ifPresent(const Value& object, std::string_view key) {
     const auto* value = member(object, key);
-    return value ? std::optional(read<T>(*value)) : std::nullopt;
+    return value ? std::optional(readWithin<T>(*value, std::string(key))) : std::nullopt;
 }
 
 /// A member that counts as missing when it is malformed.
@@ -141,7 +178,7 @@ template <TabledEnum Enum>
 struct Form<Enum> {
     static Enum read(const Value& value) {
         const auto known = fromRawValue<Enum>(Json::read<std::string>(value));
-        if (!known) throw Error("unknown case");
+        if (!known) throw Error("unknown case", "知らない値です");
         return *known;
     }
     static Value write(Enum value) { return std::string(rawValue(value)); }
@@ -150,9 +187,9 @@ struct Form<Enum> {
 template <typename T>
 struct Form<std::vector<T>> {
     static std::vector<T> read(const Value& value) {
-        if (!value.is_array()) throw Error("expected an array");
+        if (!value.is_array()) throw Error("expected an array", "配列 [ … ] のはずです");
         std::vector<T> list;
-        for (const auto& element : value) list.push_back(Json::read<T>(element));
+        for (const auto& element : value) list.push_back(readWithin<T>(element, list.size()));
         return list;
     }
     static Value write(const std::vector<T>& list) {
@@ -166,9 +203,9 @@ template <typename T, typename Order>
 struct Form<std::map<std::string, T, Order>> {
     using Map = std::map<std::string, T, Order>;
     static Map read(const Value& value) {
-        if (!value.is_object()) throw Error("expected an object");
+        if (!value.is_object()) throw Error("expected an object", "オブジェクト { … } のはずです");
         Map map;
-        for (const auto& [key, element] : value.items()) map.emplace(key, Json::read<T>(element));
+        for (const auto& [key, element] : value.items()) map.emplace(key, readWithin<T>(element, key));
         return map;
     }
     static Value write(const Map& map) {

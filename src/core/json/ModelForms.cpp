@@ -4,7 +4,7 @@ namespace kestrun::Json {
 
 Uuid Form<Uuid>::read(const Value& value) {
     const auto id = Uuid::parse(Json::read<std::string>(value));
-    if (!id) throw Error("expected a UUID");
+    if (!id) throw Error("expected a UUID", "UUID のはずです");
     return *id;
 }
 

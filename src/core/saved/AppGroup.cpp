@@ -65,8 +65,8 @@ std::string AppGroups::encode(const std::vector<AppGroup>& groups) {
     return Json::print(Json::write(groups), Json::Style::prettyWithEscapedSlashes);
 }
 
-std::optional<std::vector<AppGroup>> AppGroups::decode(std::string_view text) {
-    return Json::decode<std::vector<AppGroup>>(text);
+std::optional<std::vector<AppGroup>> AppGroups::decode(std::string_view text, ReadFailure* failure) {
+    return Json::decode<std::vector<AppGroup>>(text, failure);
 }
 
 } // namespace kestrun

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Uuid.h"
+#include "core/files/ReadFailure.h"
 #include "core/layout/TileArrangement.h"
 
 #include <optional>
@@ -50,7 +51,7 @@ std::string sanitizedName(std::string_view name, std::string_view fallback);
 std::string encode(const std::vector<AppGroup>& groups);
 
 /// None when any group is malformed.
-std::optional<std::vector<AppGroup>> decode(std::string_view text);
+std::optional<std::vector<AppGroup>> decode(std::string_view text, ReadFailure* failure = nullptr);
 
 } // namespace AppGroups
 

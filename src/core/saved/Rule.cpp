@@ -88,8 +88,8 @@ std::string Rules::encode(const std::vector<Rule>& rules) {
     return Json::print(Json::write(rules), Json::Style::pretty);
 }
 
-std::optional<std::vector<Rule>> Rules::decode(std::string_view text) {
-    return Json::decode<std::vector<Rule>>(text);
+std::optional<std::vector<Rule>> Rules::decode(std::string_view text, ReadFailure* failure) {
+    return Json::decode<std::vector<Rule>>(text, failure);
 }
 
 } // namespace kestrun

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Uuid.h"
+#include "core/files/ReadFailure.h"
 #include "core/saved/RuleAction.h"
 
 #include <optional>
@@ -38,7 +39,7 @@ std::set<std::string> watchedApps(const std::vector<Rule>& rules);
 std::string encode(const std::vector<Rule>& rules);
 
 /// None when any rule is malformed.
-std::optional<std::vector<Rule>> decode(std::string_view text);
+std::optional<std::vector<Rule>> decode(std::string_view text, ReadFailure* failure = nullptr);
 
 } // namespace Rules
 

@@ -61,8 +61,8 @@ std::string WorkspaceFile::encode(const std::vector<Workspace>& workspaces) {
     return Json::print(Json::write(workspaces), Json::Style::pretty);
 }
 
-std::optional<std::vector<Workspace>> WorkspaceFile::decode(std::string_view text) {
-    return Json::decode<std::vector<Workspace>>(text);
+std::optional<std::vector<Workspace>> WorkspaceFile::decode(std::string_view text, ReadFailure* failure) {
+    return Json::decode<std::vector<Workspace>>(text, failure);
 }
 
 } // namespace kestrun

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Uuid.h"
+#include "core/files/ReadFailure.h"
 #include "core/geometry/GridSlot.h"
 
 #include <optional>
@@ -52,7 +53,7 @@ namespace WorkspaceFile {
 std::string encode(const std::vector<Workspace>& workspaces);
 
 /// None when any workspace is malformed.
-std::optional<std::vector<Workspace>> decode(std::string_view text);
+std::optional<std::vector<Workspace>> decode(std::string_view text, ReadFailure* failure = nullptr);
 
 } // namespace WorkspaceFile
 

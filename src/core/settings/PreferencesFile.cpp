@@ -8,7 +8,7 @@ namespace kestrun {
 template <>
 struct Json::Form<PreferencesFile::Values> {
     static PreferencesFile::Values read(const Value& object) {
-        if (!object.is_object()) throw Error("expected an object");
+        if (!object.is_object()) throw Error("expected an object", "オブジェクト { … } のはずです");
         PreferencesFile::Values values;
         for (const auto& [key, stored] : object.items())
             if (auto value = preference(stored)) values.emplace(key, std::move(*value));
@@ -41,8 +41,8 @@ std::string PreferencesFile::encode(const Values& values) {
     return Json::print(Json::write(values), Json::Style::pretty);
 }
 
-std::optional<PreferencesFile::Values> PreferencesFile::decode(std::string_view text) {
-    return Json::decode<Values>(text);
+std::optional<PreferencesFile::Values> PreferencesFile::decode(std::string_view text, ReadFailure* failure) {
+    return Json::decode<Values>(text, failure);
 }
 
 } // namespace kestrun

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/ReadFailure.h"
 #include "core/settings/PreferenceValue.h"
 
 #include <filesystem>
@@ -15,6 +16,6 @@ std::filesystem::path url();
 std::string encode(const Values& values);
 
 /// None unless the text is a JSON object. A member that is no kind of `PreferenceValue` is left out.
-std::optional<Values> decode(std::string_view text);
+std::optional<Values> decode(std::string_view text, ReadFailure* failure = nullptr);
 
 } // namespace kestrun::PreferencesFile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/ReadFailure.h"
 #include "core/settings/AppSettings.h"
 #include "core/settings/PreferenceValue.h"
 
@@ -33,10 +34,10 @@ inline constexpr const char* legacyGroupsKey = "appGroups";
 std::string encode(const AppSettings& settings);
 
 /// None unless the text is a JSON object. Each key that is missing or malformed takes its default on its own.
-std::optional<AppSettings> decode(std::string_view text);
+std::optional<AppSettings> decode(std::string_view text, ReadFailure* failure = nullptr);
 
 /// Whether `decode` drops favourites or assigned shortcuts, which are work to make again.
-bool dropsUserData(std::string_view text);
+bool dropsUserData(std::string_view text, ReadFailure* why = nullptr);
 
 /// The language chosen in settings.json, for a program that needs no other setting.
 AppLanguage storedLanguage();

@@ -143,8 +143,8 @@ std::string SettingsFile::encode(const AppSettings& settings) {
     return Json::print(Json::write(settings), Json::Style::prettyWithEscapedSlashes);
 }
 
-std::optional<AppSettings> SettingsFile::decode(std::string_view text) {
-    return Json::decode<AppSettings>(text);
+std::optional<AppSettings> SettingsFile::decode(std::string_view text, ReadFailure* failure) {
+    return Json::decode<AppSettings>(text, failure);
 }
 
 AppLanguage SettingsFile::storedLanguage() {
@@ -153,14 +153,21 @@ AppLanguage SettingsFile::storedLanguage() {
     return language ? Json::read<AppSettings>(*language).language : AppSettings{}.language;
 }
 
-bool SettingsFile::dropsUserData(std::string_view text) {
+bool SettingsFile::dropsUserData(std::string_view text, ReadFailure* why) {
     try {
         const auto settings = Json::parse(text);
         Json::ifPresent<std::vector<PlacementFavorite>>(settings, "favorites");
-        if (const auto* shortcuts = Json::member(settings, "shortcuts"))
-            Json::ifPresent<AssignedShortcuts>(*shortcuts, "assigned");
+        if (const auto* shortcuts = Json::member(settings, "shortcuts")) {
+            try {
+                Json::ifPresent<AssignedShortcuts>(*shortcuts, "assigned");
+            } catch (Json::Error& error) {
+                error.within("shortcuts");
+                throw;
+            }
+        }
         return false;
-    } catch (const Json::Error&) {
+    } catch (const Json::Error& error) {
+        if (why) *why = Json::describe(error);
         return true;
     }
 }

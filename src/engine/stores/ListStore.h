@@ -32,6 +32,9 @@ public:
 
     const List& records() const { return records_; }
 
+    /// The file as the start found it, if it could not be read.
+    std::optional<UnreadableFile> unreadable() const { return file_.unreadable(); }
+
     std::optional<std::size_t> indexOf(Uuid id) const {
         const auto stored = std::ranges::find(records_, id, &Record::id);
         if (stored == records_.end()) return std::nullopt;
@@ -74,10 +77,11 @@ public:
 protected:
     struct Format {
         std::string (*encode)(const List&);
-        std::optional<List> (*decode)(std::string_view);
+        std::optional<List> (*decode)(std::string_view, ReadFailure*);
     };
 
-    /// A file that is missing or unreadable gives an empty list; loading neither logs nor writes.
+    /// A file that is missing or unreadable gives an empty list; loading neither logs nor writes, but
+    /// `unreadable` tells why.
     ListStore(DataFile file, Format format)
         : file_(std::move(file)), format_(format), records_(file_.load(format.decode).value_or(List{})) {}
 

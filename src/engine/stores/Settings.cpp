@@ -92,19 +92,18 @@ std::optional<Command> Settings::command(const KeyCombo& combo, const Command& e
 }
 
 void Settings::load() {
-    bool dropsUserData = false;
-    const auto stored = file_.load([&](std::string_view text) {
-        dropsUserData = SettingsFile::dropsUserData(text);
-        return SettingsFile::decode(text);
+    std::optional<ReadFailure> dropped;
+    const auto stored = file_.load([&](std::string_view text, ReadFailure* failure) {
+        if (ReadFailure why; SettingsFile::dropsUserData(text, &why)) dropped = std::move(why);
+        return SettingsFile::decode(text, failure);
     });
     if (stored) {
         values_ = *stored;
-        if (dropsUserData) file_.markPartlyUnreadable();
+        if (dropped) file_.markPartlyUnreadable(std::move(*dropped));
         return;
     }
-    if (file_.exists())
-        settingsLog.error("settings.json is unreadable; using defaults");
-    else
+    // An unreadable file is set aside by this first save, which the start tells of.
+    if (!file_.exists())
         values_ = SettingsFile::migrate([this](const std::string& key) { return defaults_.value(key); });
     save();
 }

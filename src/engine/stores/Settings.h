@@ -28,6 +28,8 @@ public:
 
     const AppSettings& values() const { return values_; }
     const std::filesystem::path& fileURL() const { return file_.path(); }
+    /// settings.json as the start found it, if it could not be read in full.
+    std::optional<UnreadableFile> unreadable() const { return file_.unreadable(); }
 
     double gap() const { return static_cast<double>(values_.gap); }
     /// Drops the fraction.

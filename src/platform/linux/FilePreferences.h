@@ -14,6 +14,7 @@ public:
     std::optional<PreferenceValue> value(const std::string& key) const override;
     void set(const std::string& key, PreferenceValue value) override;
     void remove(const std::string& key) override;
+    std::optional<UnreadableFile> unreadable() const override { return file_.unreadable(); }
 
 private:
     void save();

@@ -40,6 +40,33 @@ TEST(Json, AChoiceNeedsExactlyOneKnownKeyHoldingAnObject) {
     EXPECT_EQ(caseOf(R"({"a": null})"), "expected an object");
 }
 
+TEST(Json, AFailureSaysWhereTheTextStopsBeingJsonOrWhatWasExpectedWhere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"([{"cols": 1, "rows": 2}, broken)", "it stops being JSON at line 1, column 26"},
+        {"[\n  {\"cols\": \"é\", x", "it stops being JSON at line 2, column 17"},
+        {"[\0]"s, "it stops being JSON at line 1, column 2"},
+        {"[\n  {\"cols\": 1,\n   \"rows\": 2}", "it ends before its JSON does, at line 3, column 14"},
+        {"", "it is empty"},
+        {"[1e999]", "it has the wrong form (a number is out of range)"},
+        {"{}", "it has the wrong form (expected an array)"},
+        {R"([{"cols": 1, "rows": 2}, {"cols": "3", "rows": 1}])",
+         R"(it has the wrong form (at item 2 › "cols": expected a whole number))"},
+        {R"([{"cols": 1}])", R"(it has the wrong form (at item 1: missing key "rows"))"},
+    };
+    for (const auto& [text, why] : cases) {
+        ReadFailure failure;
+        EXPECT_FALSE(Json::decode<std::vector<GridSize>>(text, &failure)) << text;
+        EXPECT_EQ(failure.en, why) << text;
+        EXPECT_FALSE(failure.ja.empty()) << text;
+    }
+
+    ReadFailure failure;
+    Json::decode<std::vector<GridSize>>(R"([{"cols": 1}])", &failure);
+    EXPECT_EQ(failure.ja, R"(形が違います（1 番目の項目："rows" がありません）)");
+    Json::decode<std::vector<GridSize>>("[\n  {", &failure);
+    EXPECT_EQ(failure.ja, "JSON の途中で終わっています（2 行目の 4 文字目）");
+}
+
 TEST(Json, PrintingRepairsTextAndEscapesSlashesOnRequest) {
     const Json::Value text = "a/\\/\n\xFF";
     EXPECT_EQ(Json::print(text, Json::Style::compact), "\"a/\\\\/\\n\uFFFD\"");

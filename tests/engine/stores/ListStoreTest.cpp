@@ -122,6 +122,11 @@ TEST_F(ListStoreTest, AnUnreadableFileIsSetAsideOnceBeforeItIsOverwritten) {
     EXPECT_THAT(store.rules(), IsEmpty());
     EXPECT_THAT(log.lines(), IsEmpty());
     EXPECT_EQ(dir.read("rules.json"), "[{oops");
+    // The start tells the user where to find it.
+    const auto found = store.unreadable().value();
+    EXPECT_EQ(found.why.en, "it stops being JSON at line 1, column 3");
+    EXPECT_EQ(found.kept, UnreadableFile::Kept::atNextSave);
+    EXPECT_EQ(found.keptAs, "rules.json.unreadable.2");
 
     EXPECT_TRUE(store.add(rule("a")));
     EXPECT_TRUE(store.add(rule("b")));
@@ -130,6 +135,8 @@ TEST_F(ListStoreTest, AnUnreadableFileIsSetAsideOnceBeforeItIsOverwritten) {
     EXPECT_EQ(dir.read("rules.json.unreadable.2"), "[{oops");
     EXPECT_THAT(log.errors(),
                 ElementsAre("Rules: kept the unreadable rules.json as rules.json.unreadable.2"));
+    EXPECT_EQ(store.unreadable()->kept, UnreadableFile::Kept::already);
+    EXPECT_EQ(store.unreadable()->keptAs, "rules.json.unreadable.2");
 }
 
 TEST_F(ListStoreTest, AnUnreadableFileThatCannotBeSetAsideIsNotOverwritten) {
@@ -140,6 +147,7 @@ TEST_F(ListStoreTest, AnUnreadableFileThatCannotBeSetAsideIsNotOverwritten) {
     for (int number = 2; number <= 100; ++number) dir.write(concat(name, ".unreadable.", number), "");
     WorkspaceStore store(dir / name);
 
+    EXPECT_EQ(store.unreadable()->kept, UnreadableFile::Kept::inPlace);
     EXPECT_EQ(store.add({}).failure,
               "the unreadable " + name + " could not be set aside, so it is left as it is");
     EXPECT_FALSE(store.add({}));

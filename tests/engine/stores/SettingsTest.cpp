@@ -66,13 +66,17 @@ TEST_F(SettingsTest, EarlierPreferencesAreRemovedOnlyOnceTheyAreInTheFile) {
 TEST_F(SettingsTest, AnUnreadableFileIsKeptAndReplacedByTheDefaults) {
     dir.write("settings.json", R"({"gap": 4,})");
     preferences.set("gap", 4);
-    load();
+    const auto settings = load();
 
     EXPECT_EQ(stored(), AppSettings{});
+    EXPECT_EQ(settings.unreadable()->kept, UnreadableFile::Kept::already);
+    EXPECT_EQ(
+        settings.unreadable()->logLine(),
+        "settings.json couldn't be read: it stops being JSON at line 1, column 11. Kestrun starts without "
+        "it. It has kept the file as settings.json.unreadable.");
     EXPECT_EQ(dir.read("settings.json.unreadable"), R"({"gap": 4,})");
     EXPECT_THAT(log.errors(),
-                ElementsAre("Settings: settings.json is unreadable; using defaults",
-                            "Settings: kept the unreadable settings.json as settings.json.unreadable"));
+                ElementsAre("Settings: kept the unreadable settings.json as settings.json.unreadable"));
 }
 
 TEST_F(SettingsTest, DroppedFavouritesAreKeptBeforeTheFirstChange) {
@@ -80,6 +84,12 @@ TEST_F(SettingsTest, DroppedFavouritesAreKeptBeforeTheFirstChange) {
     dir.write("settings.json", file);
     auto settings = load();
     EXPECT_THAT(dir.list(), ElementsAre("settings.json"));
+    EXPECT_EQ(
+        settings.unreadable()->logLine(),
+        "settings.json couldn't be read in full: it has the wrong form (at \"favorites\" › item 1: missing "
+        "key \"id\"). Kestrun starts without what it couldn't read. It keeps the file as "
+        "settings.json.unreadable the next time it saves settings.");
+    EXPECT_FALSE(Settings(dir / "other.json", preferences).unreadable());
 
     EXPECT_TRUE(settings.setPanelUsesGrid(true));
     EXPECT_EQ(stored(), (AppSettings{.gap = 4, .panelUsesGrid = true}));

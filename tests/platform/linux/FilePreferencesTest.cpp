@@ -2,6 +2,7 @@
 
 #include "support/LogCapture.h"
 #include "support/OtherAccount.h"
+#include "support/ScopedLanguage.h"
 #include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 
@@ -49,6 +50,24 @@ TEST(FilePreferences, AValueThatWouldMakeTheFileTooLargeToReadIsNotWritten) {
     EXPECT_THAT(
         log.errors(),
         testing::ElementsAre("Settings: failed to save preferences: the preferences file would pass 4 MiB"));
+}
+
+TEST(FilePreferences, AnUnreadableFileIsToldOfAndKeptBeforeTheFirstSave) {
+    const TempDir dir;
+    const ScopedLanguage japanese(AppLanguage::japanese);
+    dir.write("preferences.json", R"({"minimumSizes": {"editor": [640, 480]})");
+    FilePreferences preferences(dir / "preferences.json");
+    EXPECT_FALSE(FilePreferences(dir / "other.json").unreadable());
+    ASSERT_TRUE(preferences.unreadable());
+    EXPECT_EQ(
+        preferences.unreadable()->notice(),
+        "preferences.json を読み取れませんでした：JSON の途中で終わっています（1 行目の 40 文字目）。\n"
+        "このファイルなしで起動します。\n次に環境設定を保存するときに、ファイルを preferences.json.unreadable "
+        "として残します。");
+
+    preferences.set("flag", true);
+    EXPECT_EQ(dir.read("preferences.json.unreadable"), R"({"minimumSizes": {"editor": [640, 480]})");
+    EXPECT_EQ(preferences.unreadable()->kept, UnreadableFile::Kept::already);
 }
 
 TEST(FilePreferences, ALinkOfAnotherAccountIsSetAsideAndNotWrittenThrough) {
