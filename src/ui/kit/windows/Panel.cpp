@@ -54,9 +54,9 @@ std::vector<Panel*> shownPanels() {
     return panels;
 }
 
-/// The displays as Qt knows them. Qt hears of a change of displays on the connection that later brings the
-/// window manager's answer to it, so a window that the window manager moves for that reason is reported to
-/// have moved only once this has changed.
+/// The displays as Qt knows them. Qt hears of a change of displays on the same connection that then brings
+/// the window manager's answer to it, so a move that answers the change comes only after this list has
+/// changed.
 std::vector<QRect> toolkitDisplays() {
     std::vector<QRect> frames;
     for (const QScreen* screen : QGuiApplication::screens()) frames.push_back(screen->geometry());
