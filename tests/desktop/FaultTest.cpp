@@ -12,6 +12,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 
 namespace kestrun {
 namespace {
@@ -297,7 +298,6 @@ struct UnpluggedMonitor : Fault, testing::WithParamInterface<bool> {
     static constexpr Rect stays{0, 0, 1920, 1080};
 
     UnpluggedMonitor() : Fault({3840, 1080}) {
-        std::vector<Desktop::Monitor> monitors{{"stays", stays}, {"goes", {1920, 0, 1920, 1080}}};
         if (GetParam()) std::ranges::reverse(monitors);
         desktop.setMonitors(monitors);
         desktop.place(window, home);
@@ -308,6 +308,13 @@ struct UnpluggedMonitor : Fault, testing::WithParamInterface<bool> {
 
     void unplug() { desktop.setMonitors({{"stays", stays}}); }
 
+    void plugBackIn() {
+        desktop.setMonitors(monitors);
+        waitUntil("Kestrun sees both monitors", [] {
+            return kstr({"status", "--json"}).output.find(R"("screens":"2")") != std::string::npos;
+        });
+    }
+
     void unplugUnder(WindowID panel) {
         ASSERT_GE(desktop.frame(panel).x, stays.maxX());
         unplug();
@@ -316,6 +323,8 @@ struct UnpluggedMonitor : Fault, testing::WithParamInterface<bool> {
         };
         ASSERT_EVENTUALLY(desktop.frame(panel), testing::Truly(isInside));
     }
+
+    std::vector<Desktop::Monitor> monitors{{"stays", stays}, {"goes", {1920, 0, 1920, 1080}}};
 };
 
 TEST_P(UnpluggedMonitor, TheLayoutPanelComesBackAndListsTheMonitorThatIsLeft) {
@@ -337,6 +346,37 @@ TEST_P(UnpluggedMonitor, TheSettingsWindowComesBack) {
     const Point gear{panel.maxX() - 50, panel.y + 26};
     Input::click(gear);
     unplugUnder(waitForKeyboard("settings"));
+}
+
+// The window manager rescues a panel from a monitor that goes by moving it, which is no move of the user's
+// to be remembered.
+TEST_P(UnpluggedMonitor, OnceItIsBackThePanelAndTheToastOpenOnTheMonitorUnderThePointer) {
+    const WindowID shown = openWith("ctrl+alt+space", "layout-panel");
+    // A person unplugs it a while after the panel has opened, when the panel no longer takes a move for the
+    // window manager's answer to its placing.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    unplugUnder(shown);
+    Input::key("Escape");
+    ASSERT_EVENTUALLY(desktop.shows("layout-panel"), false);
+    plugBackIn();
+
+    for (const auto& [name, monitor] : monitors) {
+        Input::moveTo({monitor.midX(), monitor.midY()});
+        const Rect panel = desktop.frame(openWith("ctrl+alt+space", "layout-panel"));
+        EXPECT_NEAR(panel.midX(), monitor.midX(), 1) << name;
+        EXPECT_EQ(monitor.intersection(panel), panel) << name;
+        Input::key("Escape");
+        ASSERT_EVENTUALLY(desktop.shows("layout-panel"), false);
+
+        // Nothing has been arranged, so there is nothing to undo.
+        Input::key("ctrl+alt+z");
+        const auto isCentredOnTheMonitor = [&](const Rect& toast) {
+            return !toast.isEmpty() && std::abs(toast.midX() - monitor.midX()) <= 1 &&
+                   monitor.intersection(toast) == toast;
+        };
+        EXPECT_EVENTUALLY(desktop.frame(desktop.waitForRole("toast")), testing::Truly(isCentredOnTheMonitor))
+            << name;
+    }
 }
 
 TEST_P(UnpluggedMonitor, TheRangeSelectorLetsGo) {

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -51,6 +52,15 @@ std::vector<Panel*> shownPanels() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* panel = dynamic_cast<Panel*>(window); panel && panel->isVisible()) panels.push_back(panel);
     return panels;
+}
+
+/// The displays as Qt knows them. Qt hears of a change of displays on the same connection that then brings
+/// the window manager's answer to it, so a move that answers the change comes only after this list has
+/// changed.
+std::vector<QRect> toolkitDisplays() {
+    std::vector<QRect> frames;
+    for (const QScreen* screen : QGuiApplication::screens()) frames.push_back(screen->geometry());
+    return frames;
 }
 
 void deletePending() {
@@ -106,6 +116,7 @@ void Panel::present() {
             if (other != this) other->makeWayForCover();
     if (!isVisible()) {
         placedTime_ = ui_.scheduler.now();
+        placedAmong_ = toolkitDisplays();
         // Qt learns late that a hidden window has lost the keyboard. Shown again before that, the window
         // would be told of the old loss, or never of the new gain. A new native window has no such past.
         if (windowHandle() && QApplication::focusWindow() == windowHandle()) destroy();
@@ -140,6 +151,7 @@ void Panel::setFrame(const Rect& frame) {
     placedFrame_ = frame;
     placedGeometry_ = ToolkitSpace::geometry(frame);
     placedTime_ = ui_.scheduler.now();
+    placedAmong_ = toolkitDisplays();
     setFixedSize(placedGeometry_.size());
     setGeometry(placedGeometry_);
 }
@@ -326,9 +338,7 @@ bool Panel::event(QEvent* event) {
         break;
     case QEvent::Move:
         updateStatusShapes();
-        if (event->spontaneous() && isVisible() && geometry() != placedGeometry_ &&
-            ui_.scheduler.now() - placedTime_ > placementTime)
-            moved.emit();
+        if (isMovedByUser(*event)) moved.emit();
         break;
     case QEvent::ActivationChange:
         if (isVisible() && QApplication::activeWindow() == this) {
@@ -346,6 +356,14 @@ bool Panel::event(QEvent* event) {
     default: break;
     }
     return result;
+}
+
+/// The window manager also moves a panel to answer our placing, and to rescue it from a display that has
+/// gone. Those moves are no place that the user has chosen. The rescue is followed by `rehome`, which places
+/// the panel afresh among the displays that are left.
+bool Panel::isMovedByUser(const QEvent& move) const {
+    return move.spontaneous() && isVisible() && geometry() != placedGeometry_ &&
+           ui_.scheduler.now() - placedTime_ > placementTime && toolkitDisplays() == placedAmong_;
 }
 
 bool Panel::eventFilter(QObject* receiver, QEvent* event) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kestrun {
 
@@ -111,6 +112,7 @@ protected:
 private:
     bool offerKey(QWidget& receiver, const QKeyEvent& event);
     bool followDrag(const QMouseEvent& event);
+    bool isMovedByUser(const QEvent& move) const;
     void introduceWindow();
     void rehome();
     void checkKeyStatus();
@@ -130,6 +132,8 @@ private:
     Rect placedFrame_;
     QRect placedGeometry_;
     double placedTime_ = 0;
+    /// The displays that Qt knew of then.
+    std::vector<QRect> placedAmong_;
     WId introducedWindow_ = 0;
     std::optional<QRegion> opaqueShape_;
     QRegion blurShape_;
