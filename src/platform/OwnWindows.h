@@ -22,8 +22,9 @@ public:
     /// Shows the window on every virtual desktop. Call it each time the window has been shown.
     virtual void joinAllDesktops(Handle window) = 0;
 
-    /// While the result is kept, the window's having the keyboard leaves the front application as it was,
-    /// and the keyboard returns to that application when the window hides.
+    /// While the result is kept, the window's having the keyboard leaves the front application as it was.
+    /// When the window hides, the keyboard goes back to the window of ours that it took it from, if that is
+    /// still shown, and otherwise to that application.
     virtual Subscription makeNonActivating(Handle window) = 0;
 
     /// Raises a window that is, or is about to be, on screen and gives it the keyboard.

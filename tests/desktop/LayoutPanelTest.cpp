@@ -84,6 +84,17 @@ struct LayoutPanel : testing::Test {
     Point cell(int col, int row) const { return inPanel(367 + 92 * col, 177 + 85 * row); }
     Point firstFavorite() const { return inPanel(870, 178); }
     Point everythingHere() const { return inPanel(350, 445); }
+    Point gear() const { return inPanel(988, 26); }
+    Point groupsTab() const { return inPanel(913, 69); }
+    Point editGroups() const { return inPanel(774, 539); }
+
+    /// Waits for the window that a click in the panel opened to have the keyboard, and closes it with Esc.
+    void closeWithEscape(std::string_view role) {
+        const WindowID window = desktop.waitForRole(role);
+        waitUntil("the window has the keyboard", [&] { return hasKeyboard(window); });
+        Input::key("Escape");
+        EXPECT_EVENTUALLY(desktop.shows(role), false);
+    }
 
     Desktop desktop;
     WindowID third = launch(50);
@@ -173,6 +184,31 @@ TEST_F(LayoutPanel, ClickElsewhereHidesItWithoutKeepOpen) {
     Input::click({200, 900});
     EXPECT_EVENTUALLY(isOpen(), false);
     EXPECT_EVENTUALLY(hasKeyboard(third), true);
+}
+
+TEST_F(LayoutPanel, TakesTheKeyboardBackFromTheWindowsItOpensWithKeepOpen) {
+    start();
+    Input::click(gear());
+    closeWithEscape("settings");
+    EXPECT_EVENTUALLY(hasKeyboard(panel), true);
+    Input::key("Down");
+    Input::key("a");
+    EXPECT_EVENTUALLY(desktop.frame(second), leftHalf);
+
+    Input::click(groupsTab());
+    Input::click(editGroups());
+    closeWithEscape("group-editor");
+    EXPECT_EVENTUALLY(hasKeyboard(panel), true);
+    Input::key("d");
+    EXPECT_EVENTUALLY(desktop.frame(second), rightHalf);
+}
+
+TEST_F(LayoutPanel, SettingsGivesTheKeyboardToTheProgramWithoutKeepOpen) {
+    start(false);
+    Input::click(gear());
+    EXPECT_EVENTUALLY(isOpen(), false);
+    closeWithEscape("settings");
+    EXPECT_EVENTUALLY(hasKeyboard(first), true);
 }
 
 TEST_F(LayoutPanel, WindowThatClosedWhileListedGivesFeedbackAndAFreshList) {

@@ -68,6 +68,39 @@ TEST_F(OurWindows, AWindowRaisedAsThePanelHidesKeepsTheKeyboard) {
     EXPECT_EVENTUALLY(frontPid(), desktop.process(otherWindow).pid());
 }
 
+TEST_F(OurWindows, APanelGivesTheKeyboardBackToThePanelItTookItFromWhileThatIsShown) {
+    const Pid user = desktop.process(userWindow).pid();
+    for (const auto lenderFlags : {managedPanel, bypassingPanel}) {
+        QRasterWindow lender;
+        const WindowID lent = show(lender, lenderFlags);
+        const auto lending = ownWindows.makeNonActivating(lent);
+        for (const auto flags : {managedPanel, bypassingPanel}) {
+            for (const bool lenderStays : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "lender " << lenderFlags.toInt() << ", borrower "
+                                                << flags.toInt() << ", lender stays " << lenderStays);
+                if (!lender.isVisible()) show(lender, lenderFlags);
+                ownWindows.focus(lent);
+                ASSERT_EVENTUALLY(lender.isActive(), true);
+                QRasterWindow borrower;
+                const WindowID borrowed = show(borrower, flags);
+                const auto borrowing = ownWindows.makeNonActivating(borrowed);
+                ownWindows.focus(borrowed);
+                ASSERT_EVENTUALLY(borrower.isActive(), true);
+
+                if (!lenderStays) lender.hide();
+                borrower.hide();
+                const WindowID owner = lenderStays ? lent : userWindow;
+                ASSERT_EVENTUALLY(desktop.x().inputFocus(), owner);
+                // The window manager knows nothing of a panel that bypasses it.
+                if (owner != lent || lenderFlags == managedPanel) {
+                    EXPECT_EVENTUALLY(desktop.activeWindow(), owner);
+                }
+                EXPECT_EQ(frontPid(), user);
+            }
+        }
+    }
+}
+
 TEST_F(OurWindows, AClickThroughWindowHidesNothing) {
     QRasterWindow overlay;
     show(overlay, bypassingPanel | Qt::WindowTransparentForInput);

@@ -52,7 +52,7 @@ Subscription FocusTracker::addPanel(xcb_window_t window) {
 }
 
 void FocusTracker::expectKeyboard(xcb_window_t window) {
-    panelWithKeyboard_ = panels_->contains(window) ? window : XCB_NONE;
+    passKeyboardTo(window);
     debt_.reset();
 }
 
@@ -63,7 +63,7 @@ void FocusTracker::update() {
     if (active != XCB_NONE && !clients_.find(active)) return;
     if (isOldNews(active)) return;
     if (std::exchange(lastActive_, active) == active || active == XCB_NONE) return;
-    panelWithKeyboard_ = panels_->contains(active) ? active : XCB_NONE;
+    passKeyboardTo(active);
     if (!panels_->contains(active)) remember(active);
 }
 
@@ -89,6 +89,29 @@ void FocusTracker::remember(xcb_window_t window) {
     history_.insert(history_.begin(), window);
 }
 
+/// A panel that takes the keyboard from another, such as an editor opened from the layout panel, lends it
+/// back when it hides.
+void FocusTracker::passKeyboardTo(xcb_window_t window) {
+    if (!panels_->contains(window)) {
+        lenders_.clear();
+        panelWithKeyboard_ = XCB_NONE;
+        return;
+    }
+    std::erase(lenders_, window);
+    if (const auto lender = std::exchange(panelWithKeyboard_, window); lender != XCB_NONE && lender != window)
+        lenders_.push_back(lender);
+}
+
+/// The panel that the keyboard goes back to, which has it from then on. None when every lender has gone.
+xcb_window_t FocusTracker::lastLender() {
+    while (!lenders_.empty()) {
+        const auto lender = lenders_.back();
+        lenders_.pop_back();
+        if (panels_->contains(lender)) return lender;
+    }
+    return XCB_NONE;
+}
+
 void FocusTracker::announceChange() {
     const auto* client = frontWindow();
     const xcb_window_t front = client ? client->id : XCB_NONE;
@@ -99,14 +122,22 @@ void FocusTracker::announceChange() {
 /// owner is noted the moment the panel hides, before their choice is heard of.
 void FocusTracker::notice(const xcb_generic_event_t& event) {
     if (eventType(event) != XCB_UNMAP_NOTIFY) return;
-    if (eventAs<xcb_unmap_notify_event_t>(event).window != panelWithKeyboard_) return;
+    const xcb_window_t hidden = eventAs<xcb_unmap_notify_event_t>(event).window;
+    std::erase(lenders_, hidden);
+    if (hidden != panelWithKeyboard_) return;
     const bool wasManaged = clients_.find(std::exchange(panelWithKeyboard_, XCB_NONE));
-    if (const auto* front = latestOnScreen()) debt_ = Debt{front->id, wasManaged};
+    if (const auto lender = lastLender(); lender != XCB_NONE) {
+        debt_ = Debt{lender, wasManaged};
+    } else if (const auto* front = latestOnScreen()) {
+        debt_ = Debt{front->id, wasManaged};
+    }
 }
 
 void FocusTracker::giveKeyboardBack() {
     const auto debt = std::exchange(debt_, std::nullopt);
     if (!debt) return;
+    // The window manager can't activate a panel that it doesn't know of.
+    if (panels_->contains(debt->owner) && !clients_.find(debt->owner)) return focusUnmanaged(debt->owner);
     // After a window that bypassed them, IceWM and Xfwm4 believe that the owner has the keyboard already.
     if (!debt->panelWasManaged)
         xcb_set_input_focus(x11_.xcb(), XCB_INPUT_FOCUS_POINTER_ROOT, debt->owner, XCB_CURRENT_TIME);

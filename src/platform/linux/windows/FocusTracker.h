@@ -24,7 +24,9 @@ public:
     /// Keeps one of our windows from ever counting as the front one.
     Subscription addPanel(xcb_window_t window);
 
-    /// Says that this window of ours is about to take the keyboard, which a panel gives back when it hides.
+    /// Says that this window of ours is about to take the keyboard. When a panel hides, the keyboard goes
+    /// back to the panel that had it before, while that one is still shown, and otherwise to the front
+    /// window.
     void expectKeyboard(xcb_window_t window);
 
     /// Sent from the event loop with the new front window, which may be none.
@@ -43,6 +45,8 @@ private:
     bool isOldNews(xcb_window_t active);
     const ClientWindow* latestOnScreen() const;
     void remember(xcb_window_t window);
+    void passKeyboardTo(xcb_window_t window);
+    xcb_window_t lastLender();
     void announceChange();
     void notice(const xcb_generic_event_t& event);
     void giveKeyboardBack();
@@ -62,6 +66,9 @@ private:
     };
     std::optional<Activation> pendingActivation_;
     xcb_window_t panelWithKeyboard_ = XCB_NONE;
+    /// The panels that had the keyboard before the one that has it now, the latest last; only those still
+    /// shown. A window of another program's taking the keyboard ends the chain.
+    std::vector<xcb_window_t> lenders_;
     xcb_window_t announcedFront_ = XCB_NONE;
     std::optional<Debt> debt_;
     Subscription clientChanges_;
