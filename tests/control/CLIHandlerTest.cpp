@@ -147,6 +147,9 @@ TEST_F(CLIHandlerTest, AnAppOfSeveralProcessesIsTakenWhole) {
     EXPECT_EQ(one.frame, untouched);
     EXPECT_EQ(three.frame, untouched);
     EXPECT_EQ(kstr("tile --app Term"), success("Arranged 3 window(s)"));
+
+    addGroup("Shells", {"org.example.Term", "org.example.Absent"});
+    EXPECT_EQ(kstr("groups").items.value().at(0).at("running"), "1");
 }
 
 TEST_F(CLIHandlerTest, ArrangesAndUndoes) {

@@ -55,6 +55,13 @@ std::vector<Pid> WindowService::runningPIDs(const AppGroup& group) const {
     return group.matchingPIDs(running);
 }
 
+std::size_t WindowService::runningMemberCount(const AppGroup& group) const {
+    const auto running = otherApplications();
+    return static_cast<std::size_t>(std::ranges::count_if(group.bundleIDs, [&](const std::string& member) {
+        return std::ranges::find(running, member, &RunningApplication::bundleID) != running.end();
+    }));
+}
+
 std::vector<Pid> WindowService::programPIDs(Pid pid) const {
     const auto others = otherApplications();
     const auto process = std::ranges::find(others, pid, &RunningApplication::pid);

@@ -38,6 +38,8 @@ public:
 
     /// The group's running members, in the group's order.
     std::vector<Pid> runningPIDs(const AppGroup& group) const;
+    /// How many of the group's members run, however many processes each has.
+    std::size_t runningMemberCount(const AppGroup& group) const;
 
     /// The processes of the program that this process belongs to, in the order in which they appeared. A
     /// process that isn't running, or that is ours, stands alone.
