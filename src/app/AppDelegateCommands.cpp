@@ -106,7 +106,7 @@ void AppDelegate::useFavorite(const PlacementFavorite& favorite) {
 Arranger::Outcome AppDelegate::arrange(const AXWindow& first, TileArrangement arrangement,
                                        const Screen& screen) {
     std::vector list{first};
-    for (const auto& window : windows().windows(first.pid(), /*includeMinimized=*/false))
+    for (const auto& window : windows().windows(Target::app(first.pid()), /*includeMinimized=*/false))
         if (window != first && screens().screenOf(window) == screen) list.push_back(window);
 
     const auto frames = TileArrangements::frames(arrangement, static_cast<int>(list.size()),

@@ -161,7 +161,7 @@ CLIResponse CLIHandler::listGroups() const {
     for (const auto& group : groups_.groups())
         items.push_back({{"name", group.name},
                          {"apps", joined(group.bundleIDs, ",")},
-                         {"running", concat(arranger_.windows().runningPIDs(group).size())}});
+                         {"running", concat(arranger_.windows().runningMemberCount(group))}});
     return listing(std::move(items), L("個のグループ", "group(s)"));
 }
 

@@ -5,9 +5,18 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace kestrun {
+
+/// Tells programs apart. The processes that share a bundle identifier are one program, as a terminal or a
+/// viewer may start one for each window; a process without an identifier is a program of its own.
+using ProgramID = std::variant<std::string, Pid>;
+
+inline ProgramID programOf(Pid pid, const std::optional<std::string>& bundleID) {
+    return bundleID ? ProgramID{*bundleID} : ProgramID{pid};
+}
 
 /// A process that owns a window.
 struct RunningApplication {
@@ -18,6 +27,8 @@ struct RunningApplication {
     bool isRegular = true;
     bool isHidden = false;
     bool operator==(const RunningApplication&) const = default;
+
+    ProgramID program() const { return programOf(pid, bundleID); }
 };
 
 /// The running applications. This program is among them while it shows a window.

@@ -256,7 +256,8 @@ TEST_F(App, AFavouriteArrangementPutsTheFocusedWindowFirstAndKeepsToItsDisplay) 
     desktop.screens.addSecondary();
     auto& other = desktop.addWindow("Editor");
     auto& elsewhere = desktop.addWindow("Editor", {2000, 100, 600, 400});
-    auto& focused = desktop.addWindow("Editor", {800, 300, 600, 400});
+    // Its application's other windows count, whichever process they come from.
+    auto& focused = desktop.addWindow(desktop.addProcess("Editor"), {800, 300, 600, 400});
     launch();
     app->useFavorite({Uuid::random(), "Pair", TileArrangement::row});
     EXPECT_EQ(focused.frame, leftHalf);

@@ -130,6 +130,28 @@ TEST_F(CLIHandlerTest, ListsWindowsByAppNameUnlessATargetGivesTheOrder) {
                 testing::IsSupersetOf(CLIResponse::Item{{"minimized", "true"}, {"screen", "main"}}));
 }
 
+TEST_F(CLIHandlerTest, AnAppOfSeveralProcessesIsTakenWhole) {
+    auto& one = desktop.addWindow(desktop.addProcess("Term"), untouched, "one");
+    auto& two = desktop.addWindow(desktop.addProcess("Term"), untouched, "two");
+    auto& three = desktop.addWindow(desktop.addProcess("Term"), untouched, "three");
+    desktop.focus(two);
+    desktop.addWindow("Editor", untouched, "editor");
+
+    for (const auto& text : {std::string("term"), std::string("ORG.EXAMPLE.TERM"), concat(three.pid())})
+        EXPECT_THAT(titles("windows --app " + text), ElementsAre("one", "two", "three")) << text;
+    EXPECT_THAT(titles("windows"), ElementsAre("editor", "one", "two", "three"));
+
+    // Not in front, it is its frontmost window that is placed.
+    EXPECT_EQ(kstr("place --app Term --grid 2x1 --from 1,0"), success("Arranged 1 window(s)"));
+    EXPECT_EQ(two.frame, (Rect{720, 25, 720, 875}));
+    EXPECT_EQ(one.frame, untouched);
+    EXPECT_EQ(three.frame, untouched);
+    EXPECT_EQ(kstr("tile --app Term"), success("Arranged 3 window(s)"));
+
+    addGroup("Shells", {"org.example.Term", "org.example.Absent"});
+    EXPECT_EQ(kstr("groups").items.value().at(0).at("running"), "1");
+}
+
 TEST_F(CLIHandlerTest, ArrangesAndUndoes) {
     auto& other = desktop.addWindow("Mail", untouched);
     auto& front = desktop.addWindow("Editor", untouched);

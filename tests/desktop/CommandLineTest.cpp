@@ -66,6 +66,43 @@ TEST(CommandLine, AWindowALittleLargerThanItsHalfEndsOnTheDisplay) {
     EXPECT_EQ(desktop.frame(window.id()), (Rect{8, 1080 - half.height - larger, 1904, half.height + larger}));
 }
 
+// Each xterm is a process of its own, and together they are one application.
+TEST(CommandLine, AnApplicationIsArrangedWithTheWindowsOfAllItsProcesses) {
+    constexpr Rect upperLeft{8, 8, 948, 528}, upperRight{964, 8, 948, 528}, lower{8, 544, 1904, 528};
+    Desktop desktop;
+    std::vector<WindowID> terms;
+    for (const double x : {1300., 50., 700.}) {
+        terms.push_back(desktop.launch({"xterm"}));
+        desktop.place(terms.back(), {x, 300, 500, 400});
+    }
+    KestrunProcess kestrun(desktop);
+    // The place that holds each window, else its frame: a terminal keeps to whole rows and columns.
+    const auto places = [&](const std::vector<WindowID>& order) {
+        std::vector<Rect> found;
+        for (const WindowID term : order) {
+            Rect frame = desktop.frame(term);
+            for (const Rect& place : {upperLeft, upperRight, lower})
+                if (place.origin() == frame.origin() && place.intersection(frame) == frame) frame = place;
+            found.push_back(frame);
+        }
+        return found;
+    };
+    const std::vector<Rect> inReadingOrder{upperLeft, upperRight, lower};
+
+    const auto pid = std::to_string(desktop.process(terms[2]).pid());
+    for (const auto& text : {std::string("xterm"), std::string("debian-xterm"), pid})
+        EXPECT_THAT(kestrun.kstr({"windows", "--app", text}).output, testing::EndsWith("\n3 window(s)\n"))
+            << text;
+    EXPECT_EQ(kestrun.kstr({"tile", "--app", "XTerm"}).output, "Arranged 3 window(s)\n");
+    EXPECT_EQ(places({terms[1], terms[2], terms[0]}), inReadingOrder);
+
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        desktop.place(terms[i], {150 + 600 * static_cast<double>(i), 500, 400, 300});
+    desktop.activate(terms[1]);
+    Input::key("ctrl+alt+g");
+    EXPECT_EVENTUALLY(places(terms), inReadingOrder);
+}
+
 TEST(CommandLine, URLsReachTheRunningInstanceOrStartOne) {
     Desktop desktop;
     const auto window = desktop.launch({"xlogo"});

@@ -16,7 +16,8 @@ using testing::ElementsAre;
 constexpr Rect leftHalf{8, 8, 948, 1064};
 constexpr Rect rightHalf{964, 8, 948, 1064};
 
-/// Three programs, clear of the panel; front first they are `first`, `second` and `third`.
+/// Three windows of one application, each from a process of its own, clear of the panel; front first they are
+/// `first`, `second` and `third`.
 struct LayoutPanel : testing::Test {
     void start(bool keepOpen = true, std::vector<PlacementFavorite> favorites = {}) {
         auto settings = KestrunProcess::usualSettings();
@@ -69,13 +70,16 @@ struct LayoutPanel : testing::Test {
         return windows;
     }
 
-    void expectRangeIsTiledWith(WindowID window) {
+    /// All the application's windows go into the range, in reading order.
+    void expectRangeIsTiled() {
         const WindowID selector = desktop.waitForRole("range-selector");
         EXPECT_EVENTUALLY(isOpen(), false);
         waitUntil("the selector has the keyboard", [&] { return desktop.x().inputFocus() == selector; });
         kestrun->kstr({"status"});
         Input::drag({200, 100}, {1000, 700});
-        EXPECT_EVENTUALLY(desktop.frame(window), Rect{208, 108, 784, 584});
+        EXPECT_EVENTUALLY(desktop.frame(third), Rect{208, 108, 388, 288});
+        EXPECT_EVENTUALLY(desktop.frame(second), Rect{604, 108, 388, 288});
+        EXPECT_EVENTUALLY(desktop.frame(first), Rect{208, 404, 784, 288});
         EXPECT_EVENTUALLY(hasKeyboard(first), true);
     }
 
@@ -228,13 +232,13 @@ TEST_F(LayoutPanel, HandsTheKeyboardToTheRangeSelector) {
     start();
     Input::key("Down");
     Input::key("r");
-    expectRangeIsTiledWith(second);
+    expectRangeIsTiled();
 }
 
 TEST_F(LayoutPanel, MakesWayForTheRangeShortcutWithoutKeepOpen) {
     start(false);
     Input::key("ctrl+alt+r");
-    expectRangeIsTiledWith(first);
+    expectRangeIsTiled();
 }
 
 TEST_F(LayoutPanel, MakesWayForTheMiniPaletteWithoutKeepOpen) {

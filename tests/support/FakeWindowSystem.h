@@ -57,6 +57,8 @@ public:
     FakeApp& app(const std::string& name);
     /// Starts an application, also when one like it runs already.
     FakeApp& addApp(std::optional<std::string> name, std::optional<std::string> bundleID);
+    /// Starts one more process of the application of this name, as some programs do for each window.
+    FakeApp& addProcess(const std::string& name) { return addApp(name, "org.example." + name); }
     /// This program, for giving it a window.
     FakeApp& ownApp();
     void quit(FakeApp& app);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace kestrun {
 
@@ -76,14 +77,13 @@ Arranger::Outcome Arranger::tile(const std::optional<Target>& target, const std:
 
 Arranger::Outcome Arranger::tileGroup(const AppGroup& group, const Screen& screen,
                                       const std::optional<Rect>& area) {
+    const auto members = Target::group(group);
+    auto windows = windows_.windows(members, settings_.includeMinimized());
     // A member takes part even when all its windows are minimised.
-    std::vector<AXWindow> windows, minimizedOnly;
-    for (const Pid pid : windows_.runningPIDs(group)) {
-        const auto own = windows_.windows(pid, settings_.includeMinimized());
-        std::ranges::copy(own, back_inserter(windows));
-        if (own.empty()) std::ranges::copy(windows_.windows(pid, true), back_inserter(minimizedOnly));
-    }
-    std::ranges::copy(minimizedOnly, back_inserter(windows));
+    std::set<std::optional<std::string>> taking;
+    for (const auto& window : windows) taking.insert(windows_.bundleID(window.pid()));
+    for (const auto& window : windows_.windows(members, true))
+        if (!taking.contains(windows_.bundleID(window.pid()))) windows.push_back(window);
     std::map<Pid, std::size_t> rank;
     for (const auto& window : windows) rank[window.pid()] = group.order(windows_.bundleID(window.pid()));
     std::ranges::stable_sort(windows, {}, [&rank](const AXWindow& window) { return rank[window.pid()]; });

@@ -99,9 +99,10 @@ Arranger::Outcome RuleEngine::retile(Pid pid, const std::optional<Screen>& scree
 }
 
 void RuleEngine::scheduleRetile(Pid pid, const std::optional<Screen>& screen) {
-    const double deadline = debouncer_.schedule(pid, scheduler_.now());
-    delays_.after(debouncer_.interval(), [this, pid, screen, deadline] {
-        if (debouncer_.fire(pid, deadline)) retile(pid, screen);
+    const auto program = programOf(pid, arranger_.windows().bundleID(pid));
+    const double deadline = debouncer_.schedule(program, scheduler_.now());
+    delays_.after(debouncer_.interval(), [this, program, pid, screen, deadline] {
+        if (debouncer_.fire(program, deadline)) retile(pid, screen);
     });
 }
 

@@ -42,7 +42,8 @@ private:
     std::map<Pid, Subscription> observers_;
     Subscription launches_;
     Subscription terminations_;
-    Debouncer<Pid> debouncer_;
+    /// By program, as a re-tile arranges the windows of all its processes.
+    Debouncer<ProgramID> debouncer_;
     Delays delays_;
 };
 

@@ -55,7 +55,7 @@ Workspace WorkspaceService::capture(std::string name, bool launchMissingApps) co
         .id = Uuid::random(), .name = std::move(name), .launchMissingApps = launchMissingApps};
     for (const auto& app : windows.applicationsWithWindows()) {
         if (!app.bundleID) continue;
-        for (const auto& [window, frame] : inReadingOrder(windows.windows(app.pid, false))) {
+        for (const auto& [window, frame] : inReadingOrder(windows.windows(Target::app(app.pid), false))) {
             const auto screen = screens.screenFor(frame);
             if (!screen) continue;
             workspace.slots.push_back(

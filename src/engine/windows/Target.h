@@ -17,6 +17,7 @@ struct Target {
     std::variant<Pid, AppGroup, AllApps> value;
     bool operator==(const Target&) const = default;
 
+    /// The application of this process, with all the processes that share its bundle identifier.
     static Target app(Pid pid) { return {pid}; }
     /// The group's running members.
     static Target group(AppGroup group) { return {std::move(group)}; }

@@ -55,10 +55,30 @@ std::vector<Pid> WindowService::runningPIDs(const AppGroup& group) const {
     return group.matchingPIDs(running);
 }
 
+std::size_t WindowService::runningMemberCount(const AppGroup& group) const {
+    const auto running = otherApplications();
+    return static_cast<std::size_t>(std::ranges::count_if(group.bundleIDs, [&](const std::string& member) {
+        return std::ranges::find(running, member, &RunningApplication::bundleID) != running.end();
+    }));
+}
+
+std::vector<Pid> WindowService::programPIDs(Pid pid) const {
+    const auto others = otherApplications();
+    const auto process = std::ranges::find(others, pid, &RunningApplication::pid);
+    if (process == others.end()) return {pid};
+    std::vector<Pid> found;
+    for (const auto& app : others)
+        if (app.program() == process->program()) found.push_back(app.pid);
+    return found;
+}
+
 std::vector<RunningApplication> WindowService::applicationsWithWindows() const {
-    auto apps = otherApplications();
-    std::erase_if(apps,
-                  [this](const auto& app) { return !app.isRegular || windows(app.pid, false).empty(); });
+    std::vector<RunningApplication> apps;
+    for (const auto& app : otherApplications()) {
+        if (!app.isRegular || windows(app.pid, false).empty()) continue;
+        if (std::ranges::find(apps, app.program(), &RunningApplication::program) == apps.end())
+            apps.push_back(app);
+    }
     std::ranges::stable_sort(apps, Unicode::naturalLess,
                              [](const auto& app) { return app.name.value_or(""); });
     return apps;
@@ -71,7 +91,7 @@ std::optional<Target> WindowService::resolve(const std::optional<Target>& target
 }
 
 std::vector<Pid> WindowService::pids(const Target& target) const {
-    return std::visit(Overloaded{[](Pid pid) { return std::vector{pid}; },
+    return std::visit(Overloaded{[this](Pid pid) { return programPIDs(pid); },
                                  [this](const AppGroup& group) { return runningPIDs(group); },
                                  [this](Target::AllApps) { return regularApplicationPIDs(); }},
                       target.value);
@@ -103,6 +123,17 @@ std::vector<AXWindow> WindowService::windows(const Target& target, bool includeM
 }
 
 std::optional<AXWindow> WindowService::focusedWindow(Pid pid) const {
+    const auto processes = programPIDs(pid);
+    if (const auto front = frontmostApplication(); front && std::ranges::count(processes, front->pid) > 0)
+        return processFocusedWindow(front->pid);
+    std::vector<AXWindow> focused;
+    for (const Pid process : processes)
+        if (auto window = processFocusedWindow(process)) focused.push_back(std::move(*window));
+    if (focused.empty()) return std::nullopt;
+    return sortedByStacking(focused).front();
+}
+
+std::optional<AXWindow> WindowService::processFocusedWindow(Pid pid) const {
     const auto element = accessibility_.value(Element::application(pid), AX::focusedWindow);
     if (!element) return std::nullopt;
     const AXWindow window(accessibility_, *element, pid);
@@ -112,12 +143,12 @@ std::optional<AXWindow> WindowService::focusedWindow(Pid pid) const {
 
 std::optional<AXWindow> WindowService::frontWindow() const {
     const auto front = frontmostApplication();
-    return front ? focusedWindow(front->pid) : std::nullopt;
+    return front ? processFocusedWindow(front->pid) : std::nullopt;
 }
 
 std::optional<AXWindow> WindowService::windowToArrange(Pid pid) const {
     if (const auto focused = focusedWindow(pid); focused && !focused->isMinimized()) return focused;
-    const auto all = windows(pid, true);
+    const auto all = windows(Target::app(pid), true);
     if (all.empty()) return std::nullopt;
     all.front().restoreFromMinimized(scheduler_);
     return all.front();

@@ -12,6 +12,9 @@ namespace kestrun {
 
 /// Finds the applications and windows that may be arranged; ours never are. It keeps no state, so copies are
 /// free and always up to date.
+///
+/// An application is a program: all the processes that share its bundle identifier. So a pid, and a target
+/// that names one, stand for every process of that program.
 class WindowService {
 public:
     WindowService(Accessibility& accessibility, Applications& applications, Scheduler& scheduler)
@@ -35,8 +38,15 @@ public:
 
     /// The group's running members, in the group's order.
     std::vector<Pid> runningPIDs(const AppGroup& group) const;
+    /// How many of the group's members run, however many processes each has.
+    std::size_t runningMemberCount(const AppGroup& group) const;
 
-    /// The regular applications, hidden or not, that have a window that is not minimised, by name.
+    /// The processes of the program that this process belongs to, in the order in which they appeared. A
+    /// process that isn't running, or that is ours, stands alone.
+    std::vector<Pid> programPIDs(Pid pid) const;
+
+    /// The regular programs, hidden or not, that have a window that is not minimised, by name; each as its
+    /// first such process.
     std::vector<RunningApplication> applicationsWithWindows() const;
 
     /// The target itself or, for none, the front application.
@@ -47,18 +57,20 @@ public:
 
     // Windows
 
-    /// The standard windows that are not full screen, in the application's own order.
+    /// The standard windows of this one process that are not full screen, in its own order.
     std::vector<AXWindow> windows(Pid pid, bool includeMinimized) const;
+    /// The same for every process of the target, one after the other.
     std::vector<AXWindow> windows(const Target& target, bool includeMinimized) const;
 
-    /// The application's focused window, of whatever kind, unless it is full screen.
+    /// The program's focused window, of whatever kind, unless it is full screen: while the program is in
+    /// front, that of the process in front; else the frontmost of its processes' focused windows.
     std::optional<AXWindow> focusedWindow(Pid pid) const;
 
     /// The same for the front application.
     std::optional<AXWindow> frontWindow() const;
 
-    /// The focused window unless it is full screen or minimised, else the first window, which is brought back
-    /// when it is minimised.
+    /// The program's focused window unless it is full screen or minimised, else its first window, which is
+    /// brought back when it is minimised.
     std::optional<AXWindow> windowToArrange(Pid pid) const;
 
     /// The window under a point, when it is another application's, standard and not full screen.
@@ -70,6 +82,7 @@ public:
 private:
     std::vector<RunningApplication> otherApplications() const;
     std::vector<Pid> pids(const Target& target) const;
+    std::optional<AXWindow> processFocusedWindow(Pid pid) const;
 
     Accessibility& accessibility_;
     Applications& applications_;

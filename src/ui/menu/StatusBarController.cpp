@@ -138,7 +138,7 @@ void StatusBarController::addFailedShortcuts() {
 void StatusBarController::fillGroups(QMenu& menu) {
     const auto& groups = stores_.groups.groups();
     for (const auto& group : groups) {
-        const auto running = windows_.runningPIDs(group).size();
+        const auto running = windows_.runningMemberCount(group);
         const auto counts = concat(running, "/", group.bundleIDs.size());
         const auto arrangement = titleOf(group.arrangement);
         const auto title = L(concat(group.name, "（", counts, " 起動中・", arrangement, "）"),

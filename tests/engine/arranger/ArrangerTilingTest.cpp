@@ -76,6 +76,28 @@ TEST_F(Tiling, AGroupKeepsItsOrderAndBringsBackAMemberThatIsWhollyMinimized) {
     EXPECT_EQ(editor.frame, (Rect{0, 400, 1000, 300}));
 }
 
+TEST_F(Tiling, AnApplicationIsTiledWithTheWindowsOfAllItsProcesses) {
+    std::vector<FakeWindow*> terms;
+    for (const double x : {900., 100., 500.})
+        terms.push_back(&desktop.addWindow(desktop.addProcess("Term"), {x, 100, 400, 300}));
+    auto& parked = desktop.addWindow(desktop.addProcess("Term"));
+    parked.minimized = true;
+    desktop.focus(*terms[2]);
+    constexpr Rect upperLeft{0, 25, 720, 438}, upperRight{720, 25, 720, 438}, lower{0, 463, 1440, 438};
+
+    // A group keeps the order of the processes; the others go by where the windows are.
+    const std::tuple<const char*, std::optional<Target>, std::vector<Rect>> cases[] = {
+        {"front", std::nullopt, {lower, upperLeft, upperRight}},
+        {"pid", Target::app(terms[0]->pid()), {lower, upperLeft, upperRight}},
+        {"group", Target::group({.bundleIDs = {"org.example.Term"}}), {upperLeft, upperRight, lower}}};
+    for (const auto& [name, target, frames] : cases) {
+        EXPECT_EQ(arranger.tile(target), Outcome(Arranged{3})) << name;
+        for (std::size_t i = 0; i < terms.size(); ++i) EXPECT_EQ(terms[i]->frame, frames[i]) << name << i;
+        EXPECT_TRUE(parked.minimized) << name;
+        arranger.undo();
+    }
+}
+
 TEST_F(Tiling, WhatOneTileLearnsShapesTheNext) {
     auto& upper = desktop.addWindow("Editor", {0, 100, 900, 300});
     auto& lower = desktop.addWindow("Editor", {0, 500, 900, 300});

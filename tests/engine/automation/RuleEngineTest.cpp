@@ -76,6 +76,21 @@ TEST_F(RuleEngineTest, ABurstOfWindowsIsTiledOnceOnTheDisplayOfTheLast) {
     EXPECT_EQ(first.writes, 4);
 }
 
+TEST_F(RuleEngineTest, WindowsOfOneApplicationFromSeveralProcessesAreTiledOnceAndTogether) {
+    addRule("Term", RuleAction::Retile{});
+    std::vector<FakeWindow*> terms;
+    for (const double x : {100., 500., 900.}) {
+        terms.push_back(&desktop.addWindow(desktop.addProcess("Term"), {x, 100, 400, 300}));
+        desktop.advance(0.2);
+    }
+    desktop.advance(5);
+    const Rect tiled[] = {{0, 25, 720, 438}, {720, 25, 720, 438}, {0, 463, 1440, 438}};
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        EXPECT_EQ(terms[i]->frame, tiled[i]) << i;
+        EXPECT_EQ(terms[i]->writes, 4) << i;
+    }
+}
+
 TEST_F(RuleEngineTest, ASlotGoesToTheNamedDisplayElseThePrimaryAndWithoutANameStays) {
     desktop.screens.addSecondary();
     const std::pair<std::optional<std::string>, double> cases[] = {

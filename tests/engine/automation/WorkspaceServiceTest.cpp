@@ -29,7 +29,8 @@ TEST_F(WorkspaceServiceTest, CapturesByApplicationNameAndThenInReadingOrder) {
     desktop.screens.addSecondary();
     desktop.addWindow("Mail", {1440, 0, 960, 1080}, "Inbox");
     desktop.addWindow("Editor", rightHalf, "   ");
-    desktop.addWindow("Editor", leftHalf, "notes");
+    // A process of its own, yet in reading order with the other's windows.
+    desktop.addWindow(desktop.addProcess("Editor"), leftHalf, "notes");
     desktop.addWindow("Editor").minimized = true;
     desktop.addWindow("Editor", {10, 10, 0, 100});
     desktop.addWindow(desktop.addApp("Anonymous", std::nullopt));

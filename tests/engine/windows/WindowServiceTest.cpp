@@ -59,6 +59,50 @@ TEST_F(WindowServiceTest, ApplicationsWithWindowsAreInNaturalOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"Atlas", "term 2", "Term 10"}));
 }
 
+TEST_F(WindowServiceTest, AnApplicationIsEveryProcessThatSharesItsBundleID) {
+    auto& one = desktop.addWindow(desktop.addProcess("Term"));
+    auto& editor = desktop.addWindow("Editor");
+    auto& two = desktop.addWindow(desktop.addProcess("Term"));
+    auto& three = desktop.addWindow(desktop.addProcess("Term"));
+    three.minimized = true;
+    auto& loner = desktop.addWindow(desktop.addApp("Loner", std::nullopt));
+    auto& otherLoner = desktop.addWindow(desktop.addApp("Loner", std::nullopt));
+
+    for (const FakeWindow* process : {&one, &two, &three})
+        EXPECT_EQ(service.windows(Target::app(process->pid()), true), (Windows{one, two, three}));
+    EXPECT_EQ(service.windows(Target::app(three.pid()), false), (Windows{one, two}));
+    EXPECT_EQ(service.windows(Target::app(editor.pid()), true), (Windows{editor}));
+    EXPECT_EQ(service.windows(Target::app(loner.pid()), true), (Windows{loner}));
+
+    std::vector<std::pair<std::string, Pid>> listed;
+    for (const auto& app : service.applicationsWithWindows()) listed.emplace_back(*app.name, app.pid);
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, Pid>>{{"Editor", editor.pid()},
+                                                                {"Loner", loner.pid()},
+                                                                {"Loner", otherLoner.pid()},
+                                                                {"Term", one.pid()}}));
+}
+
+TEST_F(WindowServiceTest, AnApplicationsWindowIsTheFocusedOneInFrontElseItsFrontmost) {
+    auto& one = desktop.addWindow(desktop.addProcess("Term"));
+    auto& two = desktop.addWindow(desktop.addProcess("Term"));
+    auto& three = desktop.addWindow(desktop.addProcess("Term"));
+    const auto windowOf = [&](const FakeWindow& process) {
+        return arranger.focusedWindow(Target::app(process.pid()));
+    };
+
+    desktop.focus(two);
+    EXPECT_EQ(arranger.focusedWindow(std::nullopt), two.handle);
+    desktop.addWindow("Editor");
+    for (const FakeWindow* process : {&one, &two, &three}) EXPECT_EQ(windowOf(*process), two.handle);
+
+    two.minimized = true;
+    for (const FakeWindow* process : {&one, &two, &three}) EXPECT_EQ(windowOf(*process), three.handle);
+
+    one.minimized = three.minimized = true;
+    EXPECT_EQ(windowOf(three), one.handle);
+    EXPECT_FALSE(one.minimized);
+}
+
 TEST_F(WindowServiceTest, OnlyANamedTargetFallsBackFromAFullScreenWindow) {
     auto& first = desktop.addWindow("Editor");
     auto& focused = desktop.addWindow("Editor");

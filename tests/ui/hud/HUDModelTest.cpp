@@ -196,6 +196,22 @@ TEST_F(PanelModel, MakesAGroupOfTheSelectedApplications) {
     EXPECT_EQ(groups[1].name, "A・B + more");
 }
 
+TEST_F(PanelModel, TheSelectedAppsTakeInEveryProcessOfEach) {
+    for (int i = 0; i < 3; ++i) desktop.addWindow(desktop.addProcess("Term"), {100, 100, 600, 400});
+    model.reload();
+    const auto front = model.windows().front().window.pid();
+
+    select({0});
+    EXPECT_EQ(model.selectedAppsTarget(), Target::app(front));
+    EXPECT_THAT(model.selectedAppWindows(), SizeIs(3));
+    select({0, 1, 2});
+    EXPECT_EQ(model.selectedAppsTarget(), Target::app(front));
+    EXPECT_THAT(model.selectedAppNames(), ElementsAre("Term"));
+    select({0, 2, 3});
+    EXPECT_THAT(model.selectedAppNames(), ElementsAre("Term", "Mail"));
+    EXPECT_THAT(model.selectedAppWindows(), SizeIs(4));
+}
+
 TEST_F(PanelModel, MakesARuleOfTheLastPlacement) {
     const GridSlot slot{{4, 2}, {1, 0}, {2, 1}};
     model.createRuleFromSelection();

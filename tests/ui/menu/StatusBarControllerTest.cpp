@@ -154,6 +154,7 @@ TEST_F(TrayMenu, ItsKeysAreWrittenAsElsewhereAndWorkWhileItIsOpen) {
 
 TEST_F(TrayMenu, CountsRunningMembersAndTilesTheGroupAsItIsWhenChosen) {
     desktop.addWindow("Editor");
+    desktop.addWindow(desktop.addProcess("Editor"));
     AppGroup group{Uuid::random(), "R&D", {"org.example.Editor", "org.example.Mail"}, TileArrangement::row};
     ListStore<AppGroup>& groups = engine.groups;
     groups.add(group);

@@ -34,8 +34,8 @@ HUDWindows filtered(const HUDWindows& rows, Predicate keep) {
     return kept;
 }
 
-bool hasApp(const HUDWindows& rows, Pid pid) {
-    return std::ranges::any_of(rows, [pid](const HUDWindow& row) { return row.window.pid() == pid; });
+bool hasProgram(const HUDWindows& rows, const ProgramID& program) {
+    return std::ranges::find(rows, program, &HUDWindow::program) != rows.end();
 }
 
 int takeFirst(std::set<int>& indices) {
@@ -121,13 +121,13 @@ HUDWindows HUDModel::eligible() const {
 HUDWindows HUDModel::selectedApps() const {
     HUDWindows apps;
     for (auto& row : selected())
-        if (!hasApp(apps, row.window.pid())) apps.push_back(std::move(row));
+        if (!hasProgram(apps, row.program())) apps.push_back(std::move(row));
     return apps;
 }
 
 HUDWindows HUDModel::selectedAppWindows() const {
     const auto apps = selectedApps();
-    return filtered(eligible(), [&apps](const HUDWindow& row) { return hasApp(apps, row.window.pid()); });
+    return filtered(eligible(), [&apps](const HUDWindow& row) { return hasProgram(apps, row.program()); });
 }
 
 std::vector<std::string> HUDModel::selectedAppNames() const {

@@ -207,7 +207,7 @@ private:
     HUDWindows readWindows() const;
     int focusedIndex() const;
     std::set<int> indicesOf(const std::vector<AXWindow>& windows) const;
-    /// The first selected row of each application.
+    /// The first selected row of each program.
     HUDWindows selectedApps() const;
     void run(const HUDAction& action, const HUDWindows& rows);
     void follow(const Signal<>& storeChanged);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/windows/AXWindow.h"
+#include "platform/Applications.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct HUDWindow {
     Size minimumSize;
     std::optional<std::string> appName;
     std::optional<std::string> bundleID;
+
+    ProgramID program() const { return programOf(window.pid(), bundleID); }
 };
 
 using HUDWindows = std::vector<HUDWindow>;
