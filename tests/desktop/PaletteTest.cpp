@@ -144,7 +144,8 @@ struct RangeTiling : PointerTest {
 
 TEST_F(RangeTiling, TilesTheFrontApplicationIntoTheDrawnRange) {
     const TestWindow dock(desktop.x(), TestWindow::topDock({0, 0, 1920, 30}));
-    const WindowID other = desktop.launch({"xlogo"});
+    // Another program: a second xlogo would be one more window of the application in front.
+    const WindowID other = desktop.launch({"xterm"});
     desktop.place(other, {1200, 500, 400, 400});
     desktop.activate(window);
     settings.gap = 0;
