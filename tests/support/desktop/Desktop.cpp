@@ -65,6 +65,55 @@ void Desktop::quit(WindowID window) {
     waitUntil("the window is gone", [&] { return !contains(stacking(), window); });
 }
 
+// A program that is still laying out its first window, or is merely slow, may ask for a size of its own
+// without having heard that the window has been placed, and that request may reach the window manager after
+// ours. Its answer to a ping follows everything that it sent before, and the window manager, which works in
+// order, has carried all of that out once it has resized a window of ours that it never shows.
+void Desktop::awaitProgram(WindowID window) const {
+    const XClient listener;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(listener.xcb(), listener.root(), XCB_CW_EVENT_MASK, &mask);
+    const WindowID fence = xcb_generate_id(listener.xcb());
+    xcb_create_window(listener.xcb(), XCB_COPY_FROM_PARENT, fence, listener.root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const auto raiseFence = [&] {
+        const std::uint32_t width = 2;
+        xcb_configure_window(listener.xcb(), fence, XCB_CONFIG_WINDOW_WIDTH, &width);
+        xcb_flush(listener.xcb());
+    };
+
+    const auto protocols = listener.atom("WM_PROTOCOLS");
+    const auto ping = listener.atom("_NET_WM_PING");
+    static std::uint32_t stamp = 0;
+    const std::uint32_t pingStamp = ++stamp;
+    if (contains(x_.numbers(window, "WM_PROTOCOLS"), ping)) {
+        xcb_client_message_event_t message{
+            .response_type = XCB_CLIENT_MESSAGE, .format = 32, .window = window, .type = protocols};
+        message.data.data32[0] = ping;
+        message.data.data32[1] = pingStamp;
+        message.data.data32[2] = window;
+        xcb_send_event(listener.xcb(), false, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(listener.xcb());
+    } else {
+        raiseFence();
+    }
+
+    bool isFenced = false;
+    waitUntil("the program and the window manager have caught up", [&] {
+        while (const auto event = owned(xcb_poll_for_event(listener.xcb()))) {
+            const auto type = event->response_type & 0x7f;
+            const auto& answer = *reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+            if (type == XCB_CLIENT_MESSAGE && answer.type == protocols && answer.data.data32[0] == ping &&
+                answer.data.data32[1] == pingStamp)
+                raiseFence();
+            const auto& change = *reinterpret_cast<const xcb_configure_notify_event_t*>(event.get());
+            if (type == XCB_CONFIGURE_NOTIFY && change.window == fence && change.width == 2) isFenced = true;
+        }
+        return isFenced;
+    });
+}
+
 Rect Desktop::frame(WindowID window) const {
     const Rect area = x_.area(window);
     if (area.isEmpty()) return {};
@@ -139,9 +188,9 @@ void Desktop::place(WindowID window, const Rect& wanted) {
                    {XCB_GRAVITY_NORTH_WEST | 0xf00 | fromPager << 12, word(wanted.x - shadow[0]),
                     word(wanted.y - shadow[2]), word(wanted.width + area.width - now.width),
                     word(wanted.height + area.height - now.height)});
-        const bool isExact =
-            eventually([&] { return frame(window) == wanted; }, std::chrono::milliseconds(500));
-        return isExact || frame(window).origin() == wanted.origin();
+        std::ignore = eventually([&] { return frame(window) == wanted; }, std::chrono::milliseconds(500));
+        awaitProgram(window);
+        return frame(window).origin() == wanted.origin();
     });
 }
 
