@@ -16,11 +16,21 @@ public:
 
     WindowID id() const { return window_.id(); }
 
-    /// Chooses a size of its own, which it has yet to send.
-    void askFor(Size size) {
-        const std::uint32_t values[] = {static_cast<std::uint32_t>(size.width),
-                                        static_cast<std::uint32_t>(size.height)};
-        xcb_configure_window(x_.xcb(), id(), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    // What it asks for it has yet to send.
+    void askForSize() {
+        const std::uint32_t size[] = {250, 150};
+        xcb_configure_window(x_.xcb(), id(), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    }
+    /// As GNOME Calculator does when it first shows its window.
+    void askNotToBeMaximized() {
+        xcb_client_message_event_t message{.response_type = XCB_CLIENT_MESSAGE,
+                                           .format = 32,
+                                           .window = id(),
+                                           .type = x_.atom("_NET_WM_STATE")};
+        message.data.data32[1] = x_.atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        message.data.data32[2] = x_.atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        message.data.data32[3] = 1;
+        send(message);
     }
 
 private:
@@ -29,11 +39,15 @@ private:
             auto message = *reinterpret_cast<const xcb_client_message_event_t*>(event.get());
             if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE || message.window == x_.root()) continue;
             message.window = x_.root();
-            xcb_send_event(x_.xcb(), false, x_.root(),
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&message));
+            send(message);
             xcb_flush(x_.xcb());
         }
+    }
+
+    void send(const xcb_client_message_event_t& message) {
+        xcb_send_event(x_.xcb(), false, x_.root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
     }
 
     XClient x_;
@@ -41,17 +55,33 @@ private:
     Subscription answering_;
 };
 
-TEST(Desktop, APlacedWindowHasNothingOfItsProgramStillOnTheWay) {
+// What a program asks for once it has heard of what the desktop did is its answer to it; what it asked for
+// before must not arrive later and overtake what the test does next.
+TEST(Desktop, WhatAProgramAskedForBeforeAnActCannotOvertakeIt) {
     Desktop desktop;
-    BusyProgram program;
-    // It chose that size before it heard of the new place.
-    program.askFor({250, 150});
-    desktop.place(program.id(), {400, 300, 600, 500});
-    const Rect placed = desktop.frame(program.id());
-    EXPECT_EQ(placed.origin(), (Point{400, 300}));
+    struct Case {
+        const char* name;
+        void (BusyProgram::*ask)();
+        std::function<void(WindowID)> act;
+    };
+    const Case cases[] = {
+        {"place", &BusyProgram::askForSize,
+         [&](WindowID window) {
+             desktop.place(window, {400, 300, 600, 500});
+         }},
+        {"maximize", &BusyProgram::askNotToBeMaximized, [&](WindowID window) { desktop.maximize(window); }},
+    };
+    for (const auto& [name, ask, act] : cases) {
+        BusyProgram program;
+        (program.*ask)();
+        act(program.id());
+        const Rect done = desktop.frame(program.id());
+        const bool isMaximized = desktop.hasState(program.id(), "MAXIMIZED_VERT");
 
-    desktop.awaitProgram(program.id());
-    EXPECT_EQ(desktop.frame(program.id()), placed);
+        desktop.awaitProgram(program.id());
+        EXPECT_EQ(desktop.frame(program.id()), done) << name;
+        EXPECT_EQ(desktop.hasState(program.id(), "MAXIMIZED_VERT"), isMaximized) << name;
+    }
 }
 
 } // namespace

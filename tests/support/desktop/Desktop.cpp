@@ -65,10 +65,10 @@ void Desktop::quit(WindowID window) {
     waitUntil("the window is gone", [&] { return !contains(stacking(), window); });
 }
 
-// A program that is still laying out its first window, or is merely slow, may ask for a size of its own
-// without having heard that the window has been placed, and that request may reach the window manager after
-// ours. Its answer to a ping follows everything that it sent before, and the window manager, which works in
-// order, has carried all of that out once it has resized a window of ours that it never shows.
+// A program that is still showing its first window, or is merely slow, may ask for a size or a state of its
+// own without having heard of what was done to the window, and that request may reach the window manager
+// after ours. Its answer to a ping follows everything that it sent before, and the window manager, which
+// works in order, has carried all of that out once it has resized a window of ours that it never shows.
 void Desktop::awaitProgram(WindowID window) const {
     const XClient listener;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -222,22 +222,19 @@ void Desktop::minimize(WindowID window) {
 }
 
 void Desktop::maximize(WindowID window) {
-    const auto ask = [&] {
+    const auto isMaximized = [&] {
+        return hasState(window, "MAXIMIZED_VERT") && hasState(window, "MAXIMIZED_HORZ");
+    };
+    // A size that the program asked for before it heard of the new state takes the state back, as GNOME
+    // Calculator's first size may on a busy machine, and so may its late answer to being set free from it. So
+    // the state has to outlast what the program had yet to say, and until it does the request is made again.
+    waitUntil("the window is maximised", [&] {
         x_.request(
             window, "_NET_WM_STATE",
             {1, x_.atom("_NET_WM_STATE_MAXIMIZED_VERT"), x_.atom("_NET_WM_STATE_MAXIMIZED_HORZ"), fromPager});
-    };
-    // A program that answers late to being set free from its maximised state, as GNOME Calculator may on a
-    // busy machine, can take the new state back once it was given; so the request is made again each second.
-    auto asked = std::chrono::steady_clock::now();
-    ask();
-    waitUntil("the window is maximised", [&] {
-        if (hasState(window, "MAXIMIZED_VERT") && hasState(window, "MAXIMIZED_HORZ")) return true;
-        if (std::chrono::steady_clock::now() - asked >= std::chrono::seconds(1)) {
-            asked = std::chrono::steady_clock::now();
-            ask();
-        }
-        return false;
+        std::ignore = eventually(isMaximized, std::chrono::seconds(1));
+        awaitProgram(window);
+        return isMaximized();
     });
 }
 
