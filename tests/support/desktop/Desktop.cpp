@@ -65,6 +65,55 @@ void Desktop::quit(WindowID window) {
     waitUntil("the window is gone", [&] { return !contains(stacking(), window); });
 }
 
+// A program that is still showing its first window, or is merely slow, may ask for a size or a state of its
+// own without having heard of what was done to the window, and that request may reach the window manager
+// after ours. Its answer to a ping follows everything that it sent before, and the window manager, which
+// works in order, has carried all of that out once it has resized a window of ours that it never shows.
+void Desktop::awaitProgram(WindowID window) const {
+    const XClient listener;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(listener.xcb(), listener.root(), XCB_CW_EVENT_MASK, &mask);
+    const WindowID fence = xcb_generate_id(listener.xcb());
+    xcb_create_window(listener.xcb(), XCB_COPY_FROM_PARENT, fence, listener.root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const auto raiseFence = [&] {
+        const std::uint32_t width = 2;
+        xcb_configure_window(listener.xcb(), fence, XCB_CONFIG_WINDOW_WIDTH, &width);
+        xcb_flush(listener.xcb());
+    };
+
+    const auto protocols = listener.atom("WM_PROTOCOLS");
+    const auto ping = listener.atom("_NET_WM_PING");
+    static std::uint32_t stamp = 0;
+    const std::uint32_t pingStamp = ++stamp;
+    if (contains(x_.numbers(window, "WM_PROTOCOLS"), ping)) {
+        xcb_client_message_event_t message{
+            .response_type = XCB_CLIENT_MESSAGE, .format = 32, .window = window, .type = protocols};
+        message.data.data32[0] = ping;
+        message.data.data32[1] = pingStamp;
+        message.data.data32[2] = window;
+        xcb_send_event(listener.xcb(), false, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(listener.xcb());
+    } else {
+        raiseFence();
+    }
+
+    bool isFenced = false;
+    waitUntil("the program and the window manager have caught up", [&] {
+        while (const auto event = owned(xcb_poll_for_event(listener.xcb()))) {
+            const auto type = event->response_type & 0x7f;
+            const auto& answer = *reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+            if (type == XCB_CLIENT_MESSAGE && answer.type == protocols && answer.data.data32[0] == ping &&
+                answer.data.data32[1] == pingStamp)
+                raiseFence();
+            const auto& change = *reinterpret_cast<const xcb_configure_notify_event_t*>(event.get());
+            if (type == XCB_CONFIGURE_NOTIFY && change.window == fence && change.width == 2) isFenced = true;
+        }
+        return isFenced;
+    });
+}
+
 Rect Desktop::frame(WindowID window) const {
     const Rect area = x_.area(window);
     if (area.isEmpty()) return {};
@@ -139,9 +188,9 @@ void Desktop::place(WindowID window, const Rect& wanted) {
                    {XCB_GRAVITY_NORTH_WEST | 0xf00 | fromPager << 12, word(wanted.x - shadow[0]),
                     word(wanted.y - shadow[2]), word(wanted.width + area.width - now.width),
                     word(wanted.height + area.height - now.height)});
-        const bool isExact =
-            eventually([&] { return frame(window) == wanted; }, std::chrono::milliseconds(500));
-        return isExact || frame(window).origin() == wanted.origin();
+        std::ignore = eventually([&] { return frame(window) == wanted; }, std::chrono::milliseconds(500));
+        awaitProgram(window);
+        return frame(window).origin() == wanted.origin();
     });
 }
 
@@ -173,22 +222,19 @@ void Desktop::minimize(WindowID window) {
 }
 
 void Desktop::maximize(WindowID window) {
-    const auto ask = [&] {
+    const auto isMaximized = [&] {
+        return hasState(window, "MAXIMIZED_VERT") && hasState(window, "MAXIMIZED_HORZ");
+    };
+    // A size that the program asked for before it heard of the new state takes the state back, as GNOME
+    // Calculator's first size may on a busy machine, and so may its late answer to being set free from it. So
+    // the state has to outlast what the program had yet to say, and until it does the request is made again.
+    waitUntil("the window is maximised", [&] {
         x_.request(
             window, "_NET_WM_STATE",
             {1, x_.atom("_NET_WM_STATE_MAXIMIZED_VERT"), x_.atom("_NET_WM_STATE_MAXIMIZED_HORZ"), fromPager});
-    };
-    // A program that answers late to being set free from its maximised state, as GNOME Calculator may on a
-    // busy machine, can take the new state back once it was given; so the request is made again each second.
-    auto asked = std::chrono::steady_clock::now();
-    ask();
-    waitUntil("the window is maximised", [&] {
-        if (hasState(window, "MAXIMIZED_VERT") && hasState(window, "MAXIMIZED_HORZ")) return true;
-        if (std::chrono::steady_clock::now() - asked >= std::chrono::seconds(1)) {
-            asked = std::chrono::steady_clock::now();
-            ask();
-        }
-        return false;
+        std::ignore = eventually(isMaximized, std::chrono::seconds(1));
+        awaitProgram(window);
+        return isMaximized();
     });
 }
 

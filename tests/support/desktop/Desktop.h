@@ -39,6 +39,10 @@ public:
     /// The program behind a window that `launch` gave.
     ChildProcess& process(WindowID window) { return *programs_.at(window); }
     void quit(WindowID window);
+    /// Returns once the program behind the window has heard of everything that happened to the window so far,
+    /// and the window manager has carried out whatever the program asked for before that. A program that
+    /// doesn't answer pings is taken to have heard.
+    void awaitProgram(WindowID window) const;
 
     // Looking
 
@@ -61,7 +65,8 @@ public:
 
     // Acting as the user would through the window manager
 
-    /// Returns once the corner is there; the window may have its own ideas about the size.
+    /// Returns once the corner is there and the program has heard of it; the window may have its own ideas
+    /// about the size.
     void place(WindowID window, const Rect& frame);
     /// Presses on the title bar and moves a little, until the window follows. The button stays down.
     /// `afterPress` runs while the pointer and the window are still where they were.
