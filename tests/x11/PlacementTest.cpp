@@ -77,13 +77,19 @@ TEST_F(Placement, ARealMinimumSizeIsLearnt) {
 TEST_F(Placement, TheMinimumSizeThatAWindowPublishesIsTheSmallestFrameItTakes) {
     const TestWindow bare(desktop.x(), {.minimumSize = Size{420, 310}});
     for (const WindowID window : {bare.id(), desktop.launch({"gnome-calculator"})}) {
-        place(window, {100, 100, 40, 30});
-        // GNOME Calculator raises its minimum once it has laid itself out, which may be after it was mapped.
-        const auto published = awaitMatch([&] { return handle(window).minimumSize(); },
-                                          testing::Optional(desktop.frame(window).size()));
+        // GNOME Calculator changes its minimum as it lays itself out, which may go on after it was mapped,
+        // and a window the window manager held at a larger minimum keeps that size. So it is placed again
+        // until its minimum has settled.
+        std::optional<Size> published;
+        const bool takesItsMinimum = eventually([&] {
+            place(window, {100, 100, 40, 30});
+            published = handle(window).minimumSize();
+            return published && desktop.frame(window).size() == *published;
+        });
+        EXPECT_TRUE(takesItsMinimum) << testing::PrintToString(published) << " "
+                                     << testing::PrintToString(desktop.frame(window).size());
         ASSERT_TRUE(published);
         EXPECT_GT(published->width, 50);
-        EXPECT_EQ(desktop.frame(window).size(), *published);
     }
 }
 
