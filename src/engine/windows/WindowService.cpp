@@ -75,9 +75,9 @@ std::vector<Pid> WindowService::programPIDs(Pid pid) const {
 std::vector<RunningApplication> WindowService::applicationsWithWindows() const {
     std::vector<RunningApplication> apps;
     for (const auto& app : otherApplications()) {
-        if (!app.isRegular || windows(app.pid, false).empty()) continue;
-        if (std::ranges::find(apps, app.program(), &RunningApplication::program) == apps.end())
-            apps.push_back(app);
+        // A program already listed needs no look at the windows of its other processes.
+        if (std::ranges::find(apps, app.program(), &RunningApplication::program) != apps.end()) continue;
+        if (app.isRegular && !windows(app.pid, false).empty()) apps.push_back(app);
     }
     std::ranges::stable_sort(apps, Unicode::naturalLess,
                              [](const auto& app) { return app.name.value_or(""); });
